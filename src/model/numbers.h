@@ -1,0 +1,52 @@
+#pragma once
+// The program's numeric conventions: its value of pi, the one rounding rule, integer
+// division, the mapping of a value onto a pixel range, and the number texts of the fields.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace trindel {
+
+// The program works with this nine-digit pi everywhere, never the full-precision one, so
+// that every derived constant (PI / 2 = 1.570796325, 2 * PI = 6.2831853) is reproducible.
+inline constexpr double PI = 3.14159265;
+inline constexpr double GRAVITY = 9.8;
+
+// Rounds to the nearest integer, halves to even. NaN gives 0; values beyond the 32-bit range
+// (infinities included) saturate at INT32_MIN or INT32_MAX.
+std::int32_t roundHalfEven(double value);
+
+// Integer division: both operands rounded with roundHalfEven, then the quotient truncated
+// toward zero. A divisor that rounds to 0 gives 0; INT32_MIN / -1 saturates at INT32_MAX.
+std::int32_t intDiv(double dividend, double divisor);
+
+// Maps xy from mini..maxi onto pixDown..pixUp (pixDown may exceed pixUp). A range narrower
+// than 0.00001 is first widened by raising maxi, and the caller's maxi keeps that value.
+// The result saturates to the 32-bit range; a NaN position or range maps to pixDown.
+std::int32_t pix(std::int32_t pixDown, std::int32_t pixUp, double mini, double& maxi, double xy);
+
+inline double Min2(double a, double b) {
+    return a < b ? a : b;
+}
+inline double Max2(double a, double b) {
+    return a > b ? a : b;
+}
+inline double Min4(double a, double b, double c, double d) {
+    return Min2(Min2(a, b), Min2(c, d));
+}
+inline double Max4(double a, double b, double c, double d) {
+    return Max2(Max2(a, b), Max2(c, d));
+}
+
+// Reads the leading decimal number of a field, "." as the decimal point whatever the locale:
+// leading blanks skipped, an optional sign, digits, a fraction and an exponent; reading stops
+// at the first character that cannot continue the number. No number reads as 0; a number too
+// large for a double reads as plus or minus infinity.
+double readNumber(std::string_view text);
+
+// Writes a value for a field: "." as the decimal point, up to 15 significant digits, and a
+// leading blank unless the value is negative (670 gives " 670", -20 gives "-20").
+std::string numberText(double value);
+
+}  // namespace trindel

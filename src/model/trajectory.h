@@ -1,0 +1,44 @@
+#pragma once
+// One block of motion: copies 0..2 (1 = as entered, 2 = the butterfly copy, 0 unused),
+// samples 0..blockSteps, 0.001 s apart.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/params.h"
+
+namespace trindel {
+
+class TrajectoryBlock {
+  public:
+    static constexpr int copies = 3;
+
+    // Re-creates the arrays for samples 0..blockSteps, all zero. A negative count is taken as 0.
+    void resize(std::int32_t blockSteps);
+    std::int32_t blockSteps() const { return steps_; }
+
+    double& angle1(int copy, std::int32_t sample) { return angle1_[index(copy, sample)]; }
+    double& angle2(int copy, std::int32_t sample) { return angle2_[index(copy, sample)]; }
+    double& rate1(int copy, std::int32_t sample) { return rate1_[index(copy, sample)]; }
+    double& rate2(int copy, std::int32_t sample) { return rate2_[index(copy, sample)]; }
+    double angle1(int copy, std::int32_t sample) const { return angle1_[index(copy, sample)]; }
+    double angle2(int copy, std::int32_t sample) const { return angle2_[index(copy, sample)]; }
+    double rate1(int copy, std::int32_t sample) const { return rate1_[index(copy, sample)]; }
+    double rate2(int copy, std::int32_t sample) const { return rate2_[index(copy, sample)]; }
+
+  private:
+    std::size_t index(int copy, std::int32_t sample) const {
+        return static_cast<std::size_t>(copy) * static_cast<std::size_t>(steps_ + 1) +
+               static_cast<std::size_t>(sample);
+    }
+
+    std::int32_t steps_ = -1;
+    std::vector<double> angle1_, angle2_, rate1_, rate2_;
+};
+
+// Integrates copy 1 (and copy 2 when butterflyOn) from its sample 0 over `steps` classic
+// RK4 steps of dt. Steps beyond the block's size are not taken.
+void integrateBlock(TrajectoryBlock& block, const Coefficients& c, const ModelParams& p, double dt,
+                    std::int32_t steps, bool butterflyOn);
+
+}  // namespace trindel

@@ -1,0 +1,107 @@
+#include "ui/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace trindel::ui {
+
+int keyCodeOf(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (keypad ? 96 : 48) + (key - Qt::Key_0);
+    if (key == Qt::Key_Minus)
+        return keypad ? 109 : 189;
+    if (key == Qt::Key_Period)
+        return keypad ? 110 : 190;
+    if (key == Qt::Key_Comma)
+        return 188;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key;
+    return key > 0 && key < 0x10000 ? key : 0;
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    const int shift = (event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+    emit keyDown(keyCodeOf(*event), shift);
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    emit lostFocus();
+}
+
+LineControl::LineControl(QWidget* canvas) : QObject(canvas) {}
+
+namespace {
+void repaint(QObject* line) {
+    if (auto* canvas = qobject_cast<QWidget*>(line->parent()))
+        canvas->update();
+}
+}  // namespace
+
+void LineControl::set(int& field, int value) {
+    if (field == value)
+        return;
+    field = value;
+    repaint(this);
+}
+
+void LineControl::setEnds(int x1, int y1, int x2, int y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    repaint(this);
+}
+
+void LineControl::setVisible(bool visible) {
+    visible_ = visible;
+    repaint(this);
+}
+
+void LineControl::setColour(Colour colour) {
+    colour_ = colour;
+    repaint(this);
+}
+
+void LineControl::setWidth(int width) {
+    width_ = width;
+    repaint(this);
+}
+
+ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {}
+
+void ShapeControl::setFillColour(Colour colour) {
+    fill_ = colour;
+    update();
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.setBrush(toQColor(fill_));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+void putCaptionLeft(QWidget* button) {
+    button->setLayoutDirection(Qt::RightToLeft);
+}
+
+void setLeft(QWidget* w, int left) {
+    w->move(left, w->y());
+}
+void setTop(QWidget* w, int top) {
+    w->move(w->x(), top);
+}
+void setHeight(QWidget* w, int height) {
+    w->resize(w->width(), height);
+}
+void setWidth(QWidget* w, int width) {
+    w->resize(width, w->height());
+}
+
+}  // namespace trindel::ui

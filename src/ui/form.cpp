@@ -1,0 +1,215 @@
+#include "ui/form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "ui/controls.h"
+#include "ui/surface.h"
+
+namespace trindel::ui {
+
+Form::Form(const LayoutSpec& layout, QObject* handlers) : handlers_(handlers) {
+    setObjectName(layout.name);
+    setWindowTitle(layout.caption);
+    QFont f = font();
+    f.setPointSizeF(layout.fontPointSize);
+    setFont(f);
+    setFixedSize(layout.width, layout.height);
+    for (const ControlSpec& spec : layout.controls)
+        add(spec);
+    // Labels' mnemonics focus their fields.
+    for (const ControlSpec& spec : layout.controls) {
+        if (spec.buddy[0] == '\0')
+            continue;
+        auto* label = control<QLabel>(spec.name);
+        auto* buddy = control<QWidget>(spec.buddy);
+        if (label && buddy)
+            label->setBuddy(buddy);
+    }
+}
+
+QWidget* Form::containerOf(const ControlSpec& spec) const {
+    if (spec.container[0] == '\0')
+        return const_cast<Form*>(this);
+    QWidget* container = control<QWidget>(spec.container);
+    if (auto* surface = qobject_cast<DrawingSurface*>(container))
+        return surface->canvas();
+    return container ? container : const_cast<Form*>(this);
+}
+
+void Form::forward(QObject* control, const char* event, QObject* handlers) {
+    if (!handlers)
+        return;
+    const QByteArray name = control->objectName().toLatin1() + "_" + event;
+    const QMetaObject* meta = handlers->metaObject();
+    // Handler names follow the control names, but not always their case (opt_None is
+    // handled by opt_none_click), so the match ignores case.
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (auto* box = qobject_cast<TextBox*>(control); box && method.parameterCount() == 2) {
+            connect(box, &TextBox::keyDown, handlers, [handlers, method](int key, int shift) {
+                method.invoke(handlers, Qt::DirectConnection, Q_ARG(int, key), Q_ARG(int, shift));
+            });
+        } else if (auto* box = qobject_cast<TextBox*>(control); box && *event == 'L') {
+            connect(box, &TextBox::lostFocus, handlers,
+                    [handlers, method] { method.invoke(handlers, Qt::DirectConnection); });
+        } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+            // An option button's click handler runs when it becomes selected.
+            connect(option, &QRadioButton::toggled, handlers, [handlers, method](bool on) {
+                if (on)
+                    method.invoke(handlers, Qt::DirectConnection);
+            });
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            connect(button, &QAbstractButton::clicked, handlers,
+                    [handlers, method] { method.invoke(handlers, Qt::DirectConnection); });
+        } else if (auto* bar = qobject_cast<QScrollBar*>(control)) {
+            // valueChanged is emitted inside setValue when the value changes.
+            connect(bar, &QScrollBar::valueChanged, handlers,
+                    [handlers, method] { method.invoke(handlers, Qt::DirectConnection); });
+        } else if (auto* tick = qobject_cast<QTimer*>(control)) {
+            connect(tick, &QTimer::timeout, handlers,
+                    [handlers, method] { method.invoke(handlers, Qt::DirectConnection); });
+        }
+        return;
+    }
+}
+
+void Form::add(const ControlSpec& spec) {
+    QWidget* parent = containerOf(spec);
+    QWidget* widget = nullptr;
+    QObject* object = nullptr;
+    switch (spec.kind) {
+        case ControlKind::frame: {
+            auto* frame = new QGroupBox(spec.caption, parent);
+            widget = frame;
+            break;
+        }
+        case ControlKind::plainFrame: {
+            auto* frame = new QGroupBox(parent);
+            frame->setFlat(true);
+            frame->setStyleSheet("QGroupBox { border: 0; margin: 0; padding: 0; }");
+            widget = frame;
+            break;
+        }
+        case ControlKind::label:
+        case ControlKind::valueLabel: {
+            auto* label = new QLabel(spec.caption, parent);
+            if (spec.kind == ControlKind::valueLabel) {
+                label->setAutoFillBackground(true);
+                QPalette p = label->palette();
+                p.setColor(QPalette::Window, Qt::white);
+                label->setPalette(p);
+                label->setFrameStyle(QFrame::Box | QFrame::Plain);
+                label->setAlignment(Qt::AlignCenter);
+            }
+            if (spec.flags & CENTRED)
+                label->setAlignment(Qt::AlignCenter);
+            if (spec.flags & RIGHT)
+                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (spec.flags & TRANSPARENT)
+                label->setAttribute(Qt::WA_TranslucentBackground);
+            if (spec.flags & AUTOSIZE) {
+                label->move(spec.left, spec.top);
+                label->adjustSize();
+            }
+            widget = label;
+            break;
+        }
+        case ControlKind::textBox: {
+            auto* box = new TextBox(parent);
+            box->setText(spec.caption);
+            forward(box, "KeyDown", handlers_);
+            forward(box, "LostFocus", handlers_);
+            widget = box;
+            break;
+        }
+        case ControlKind::button: {
+            auto* button = new QPushButton(spec.caption, parent);
+            button->setAutoDefault(false);
+            forward(button, "Click", handlers_);
+            widget = button;
+            break;
+        }
+        case ControlKind::checkBox: {
+            auto* box = new QCheckBox(spec.caption, parent);
+            putCaptionLeft(box);
+            box->setChecked(spec.flags & CHECKED);
+            widget = box;
+            break;
+        }
+        case ControlKind::option: {
+            auto* option = new QRadioButton(spec.caption, parent);
+            putCaptionLeft(option);
+            option->setChecked(spec.flags & CHECKED);
+            widget = option;
+            break;
+        }
+        case ControlKind::scrollBar: {
+            auto* bar = new QScrollBar(Qt::Horizontal, parent);
+            bar->setRange(0, 100);
+            bar->setValue(spec.caption.toInt());
+            widget = bar;
+            break;
+        }
+        case ControlKind::surface:
+            widget = new DrawingSurface(parent);
+            break;
+        case ControlKind::shape: {
+            auto* shape = new ShapeControl(parent);
+            shape->setFillColour(spec.colour);
+            widget = shape;
+            break;
+        }
+        case ControlKind::line: {
+            auto* line = new LineControl(parent);
+            line->setEnds(spec.left, spec.top, spec.width, spec.height);
+            line->setColour(spec.colour);
+            line->setVisible(!(spec.flags & HIDDEN));
+            object = line;
+            break;
+        }
+        case ControlKind::timer: {
+            timer_ = new QTimer(this);
+            timer_->setTimerType(Qt::PreciseTimer);
+            object = timer_;
+            break;
+        }
+    }
+    if (widget)
+        object = widget;
+    object->setObjectName(spec.name);
+    if (widget) {
+        if (spec.flags & BOLD) {
+            QFont f = widget->font();
+            f.setBold(true);
+            widget->setFont(f);
+        }
+        if (!(spec.kind == ControlKind::label && (spec.flags & AUTOSIZE))) {
+            widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        }
+        widget->setVisible(!(spec.flags & HIDDEN));
+    }
+    // Options and check boxes are connected after their initial state is set, so that
+    // building the window runs no handler.
+    if (spec.kind == ControlKind::option || spec.kind == ControlKind::checkBox ||
+        spec.kind == ControlKind::scrollBar || spec.kind == ControlKind::timer) {
+        forward(object,
+                spec.kind == ControlKind::scrollBar ? "Change"
+                : spec.kind == ControlKind::timer   ? "Timer"
+                                                    : "Click",
+                handlers_);
+    }
+    if (spec.kind == ControlKind::textBox && (spec.flags & WHITE)) {
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        widget->setPalette(p);
+    }
+}
+
+}  // namespace trindel::ui

@@ -1,0 +1,68 @@
+#pragma once
+// A picture surface: a bordered panel holding a persistent image that the program draws on
+// with lines and circles. Controls placed on the surface (labels, shapes, line controls) are
+// children of canvas() and use the inner pixel coordinates of the image; they lie over the
+// drawing and are never erased by clear().
+
+#include <QFrame>
+#include <QImage>
+
+#include "ui/colour.h"
+
+namespace trindel::ui {
+
+class LineControl;
+
+class DrawingSurface : public QFrame {
+    Q_OBJECT
+  public:
+    static constexpr int BORDER = 2;
+    enum class FillStyle { solid = 0, hollow = 1 };
+
+    explicit DrawingSurface(QWidget* parent = nullptr);
+
+    // The drawing area in pixels: the outer size less the border.
+    int scaleWidth() const { return image_.width(); }
+    int scaleHeight() const { return image_.height(); }
+
+    // Parent for the controls that lie on the surface.
+    QWidget* canvas() const { return canvas_; }
+
+    void clear();
+    // Pen width for what follows; a fractional width is rounded, below 1 counts as 1.
+    void setDrawWidth(double width);
+    int drawWidth() const { return drawWidth_; }
+    void setFillStyle(FillStyle style) { fillStyle_ = style; }
+    FillStyle fillStyle() const { return fillStyle_; }
+    void setFillColour(Colour colour) { fillColour_ = colour; }
+    Colour fillColour() const { return fillColour_; }
+    void setForeColour(Colour colour) { foreColour_ = colour; }
+    Colour foreColour() const { return foreColour_; }
+
+    // A segment in the current draw width. Far-off end points are clipped first, so any
+    // 32-bit coordinates are safe.
+    void line(int x1, int y1, int x2, int y2, Colour colour);
+    // A circle outlined in the fore colour (or the given colour) and, with the solid fill
+    // style, filled with the fill colour. A negative radius draws nothing.
+    void circle(int x, int y, int radius);
+    void circle(int x, int y, int radius, Colour outline);
+
+    // Shows another surface's image (sizes may differ: the image is copied as it is).
+    void assignImage(const DrawingSurface& source);
+
+    const QImage& image() const { return image_; }
+    Colour pixel(int x, int y) const { return fromQColor(QColor(image_.pixel(x, y))); }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QWidget* canvas_;
+    QImage image_;
+    int drawWidth_ = 1;
+    FillStyle fillStyle_ = FillStyle::hollow;
+    Colour fillColour_ = BLACK;
+    Colour foreColour_ = BLACK;
+};
+
+}  // namespace trindel::ui
