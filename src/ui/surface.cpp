@@ -76,19 +76,28 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QFrame(parent), canvas_(new Ca
     image_.fill(toQColor(SURFACE_BACKGROUND));
 }
 
-void DrawingSurface::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
+void DrawingSurface::syncSize() const {
     const QSize inner(std::max(1, width() - 2 * BORDER), std::max(1, height() - 2 * BORDER));
-    if (inner != image_.size()) {
-        QImage grown(inner, QImage::Format_RGB32);
-        grown.fill(toQColor(SURFACE_BACKGROUND));
-        QPainter(&grown).drawImage(0, 0, image_);
-        image_ = grown;
-    }
+    if (inner == image_.size()) return;
+    QImage grown(inner, QImage::Format_RGB32);
+    grown.fill(toQColor(SURFACE_BACKGROUND));
+    QPainter(&grown).drawImage(0, 0, image_);
+    image_ = grown;
     canvas_->resize(inner);
 }
 
+const QImage& DrawingSurface::image() const {
+    syncSize();
+    return image_;
+}
+
+void DrawingSurface::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    syncSize();
+}
+
 void DrawingSurface::clear() {
+    syncSize();
     image_.fill(toQColor(SURFACE_BACKGROUND));
     canvas_->update();
 }
@@ -98,6 +107,7 @@ void DrawingSurface::setDrawWidth(double width) {
 }
 
 void DrawingSurface::line(int x1, int y1, int x2, int y2, Colour colour) {
+    syncSize();
     double ax = x1, ay = y1, bx = x2, by = y2;
     const double margin = drawWidth_ + 2.0;
     if (!clipSegment(ax, ay, bx, by, -margin, image_.width() + margin, image_.height() + margin)) {
@@ -135,6 +145,7 @@ void DrawingSurface::circle(int x, int y, int radius, Colour outline) {
 }
 
 void DrawingSurface::assignImage(const DrawingSurface& source) {
+    syncSize();
     QPainter painter(&image_);
     painter.drawImage(0, 0, source.image());
     canvas_->update();

@@ -22,8 +22,8 @@ class DrawingSurface : public QFrame {
     explicit DrawingSurface(QWidget* parent = nullptr);
 
     // The drawing area in pixels: the outer size less the border.
-    int scaleWidth() const { return image_.width(); }
-    int scaleHeight() const { return image_.height(); }
+    int scaleWidth() const { return image().width(); }
+    int scaleHeight() const { return image().height(); }
 
     // Parent for the controls that lie on the surface.
     QWidget* canvas() const { return canvas_; }
@@ -50,15 +50,20 @@ class DrawingSurface : public QFrame {
     // Shows another surface's image (sizes may differ: the image is copied as it is).
     void assignImage(const DrawingSurface& source);
 
-    const QImage& image() const { return image_; }
-    Colour pixel(int x, int y) const { return fromQColor(QColor(image_.pixel(x, y))); }
+    // The persistent image, sized to the drawing area (hidden surfaces included).
+    const QImage& image() const;
+    Colour pixel(int x, int y) const { return fromQColor(QColor(image().pixel(x, y))); }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Qt delivers resize events to hidden widgets only when they are shown, so the image
+    // follows the widget's size here instead.
+    void syncSize() const;
+
     QWidget* canvas_;
-    QImage image_;
+    mutable QImage image_;
     int drawWidth_ = 1;
     FillStyle fillStyle_ = FillStyle::hollow;
     Colour fillColour_ = BLACK;
