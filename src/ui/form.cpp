@@ -124,15 +124,12 @@ void Form::add(const ControlSpec& spec) {
         case ControlKind::textBox: {
             auto* box = new TextBox(parent);
             box->setText(spec.caption);
-            forward(box, "KeyDown", handlers_);
-            forward(box, "LostFocus", handlers_);
             widget = box;
             break;
         }
         case ControlKind::button: {
             auto* button = new QPushButton(spec.caption, parent);
             button->setAutoDefault(false);
-            forward(button, "Click", handlers_);
             widget = button;
             break;
         }

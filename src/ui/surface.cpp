@@ -78,7 +78,8 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QFrame(parent), canvas_(new Ca
 
 void DrawingSurface::syncSize() const {
     const QSize inner(std::max(1, width() - 2 * BORDER), std::max(1, height() - 2 * BORDER));
-    if (inner == image_.size()) return;
+    if (inner == image_.size())
+        return;
     QImage grown(inner, QImage::Format_RGB32);
     grown.fill(toQColor(SURFACE_BACKGROUND));
     QPainter(&grown).drawImage(0, 0, image_);
@@ -128,6 +129,7 @@ void DrawingSurface::circle(int x, int y, int radius) {
 void DrawingSurface::circle(int x, int y, int radius, Colour outline) {
     if (radius < 0)
         return;
+    syncSize();
     // A circle that cannot touch the image is skipped; this also keeps huge radii and far-off
     // centres out of the rasteriser.
     const double reach = static_cast<double>(radius) + drawWidth_;

@@ -2,6 +2,8 @@
 // One QApplication for the whole test program (offscreen, as ctest sets it).
 
 #include <QApplication>
+#include <QString>
+#include <ostream>
 
 inline QApplication& qtApp() {
     static int argc = 1;
@@ -9,4 +11,9 @@ inline QApplication& qtApp() {
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
     return app;
+}
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
 }

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "qtapp.h"
+#include "ui/surface.h"
+
+using trindel::ui::BLACK;
+using trindel::ui::DrawingSurface;
+using trindel::ui::rgb;
+using trindel::ui::SURFACE_BACKGROUND;
+
+class SurfaceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        qtApp();
+        surface.setGeometry(0, 0, 104, 84);  // hidden: never shown in these tests
+    }
+    int countPixels(trindel::ui::Colour colour) const {
+        int n = 0;
+        for (int y = 0; y < surface.scaleHeight(); ++y) {
+            for (int x = 0; x < surface.scaleWidth(); ++x)
+                n += surface.pixel(x, y) == colour;
+        }
+        return n;
+    }
+    DrawingSurface surface;
+};
+
+TEST_F(SurfaceTest, HiddenSurfaceHasTheInnerSizeAndBackground) {
+    EXPECT_EQ(surface.scaleWidth(), 100);
+    EXPECT_EQ(surface.scaleHeight(), 80);
+    EXPECT_EQ(countPixels(SURFACE_BACKGROUND), 100 * 80);
+}
+
+TEST_F(SurfaceTest, LinesUseTheDrawWidthAndClearRemovesThem) {
+    const auto red = rgb(255, 0, 0);
+    surface.line(10, 40, 90, 40, red);
+    EXPECT_EQ(surface.pixel(50, 40), red);
+    EXPECT_EQ(surface.pixel(50, 42), SURFACE_BACKGROUND);
+    surface.setDrawWidth(4.6);  // rounds to 5
+    EXPECT_EQ(surface.drawWidth(), 5);
+    surface.line(50, 10, 50, 70, red);
+    EXPECT_EQ(surface.pixel(52, 30), red);
+    EXPECT_EQ(surface.pixel(54, 30), SURFACE_BACKGROUND);
+    surface.clear();
+    EXPECT_EQ(countPixels(SURFACE_BACKGROUND), 100 * 80);
+}
+
+TEST_F(SurfaceTest, CirclesAreFilledOnlyWithTheSolidStyle) {
+    const auto fill = rgb(0, 200, 0);
+    surface.setFillColour(fill);
+    surface.circle(30, 40, 8);
+    EXPECT_EQ(surface.pixel(30, 40), SURFACE_BACKGROUND);
+    EXPECT_EQ(surface.pixel(38, 40), BLACK);
+    surface.setFillStyle(DrawingSurface::FillStyle::solid);
+    surface.circle(70, 40, 8);
+    EXPECT_EQ(surface.pixel(70, 40), fill);
+    EXPECT_EQ(surface.pixel(78, 40), BLACK);
+    surface.circle(50, 40, -3);  // a negative radius draws nothing
+    EXPECT_EQ(surface.pixel(50, 40), SURFACE_BACKGROUND);
+}
+
+TEST_F(SurfaceTest, FarOffCoordinatesAreClippedNotOverflowed) {
+    const auto blue = rgb(0, 0, 255);
+    surface.line(INT_MIN, 40, INT_MAX, 40, blue);
+    EXPECT_EQ(surface.pixel(0, 40), blue);
+    EXPECT_EQ(surface.pixel(99, 40), blue);
+    surface.line(INT_MIN, INT_MIN, INT_MIN + 5, INT_MAX, blue);  // entirely outside
+    surface.circle(INT_MAX, INT_MIN, INT_MAX);
+    EXPECT_EQ(countPixels(blue), 100);
+}
+
+TEST_F(SurfaceTest, AssigningAnImageCopiesIt) {
+    DrawingSurface other;
+    other.setGeometry(0, 0, 104, 84);
+    other.line(0, 0, 99, 79, BLACK);
+    surface.assignImage(other);
+    EXPECT_EQ(surface.image(), other.image());
+}
