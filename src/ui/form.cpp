@@ -192,15 +192,26 @@ void Form::add(const ControlSpec& spec) {
         }
         widget->setVisible(!(spec.flags & HIDDEN));
     }
-    // Options and check boxes are connected after their initial state is set, so that
+    // Events are connected once the control has its name and initial state, so that
     // building the window runs no handler.
-    if (spec.kind == ControlKind::option || spec.kind == ControlKind::checkBox ||
-        spec.kind == ControlKind::scrollBar || spec.kind == ControlKind::timer) {
-        forward(object,
-                spec.kind == ControlKind::scrollBar ? "Change"
-                : spec.kind == ControlKind::timer   ? "Timer"
-                                                    : "Click",
-                handlers_);
+    switch (spec.kind) {
+        case ControlKind::textBox:
+            forward(object, "KeyDown", handlers_);
+            forward(object, "LostFocus", handlers_);
+            break;
+        case ControlKind::button:
+        case ControlKind::checkBox:
+        case ControlKind::option:
+            forward(object, "Click", handlers_);
+            break;
+        case ControlKind::scrollBar:
+            forward(object, "Change", handlers_);
+            break;
+        case ControlKind::timer:
+            forward(object, "Timer", handlers_);
+            break;
+        default:
+            break;
     }
     if (spec.kind == ControlKind::textBox && (spec.flags & WHITE)) {
         QPalette p = widget->palette();
