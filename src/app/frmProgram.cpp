@@ -1,0 +1,775 @@
+#include "app/frmProgram.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+#include <limits>
+
+#include "model/motion.h"
+#include "model/numbers.h"
+#include "ui/controls.h"
+#include "ui/surface.h"
+
+namespace trindel {
+
+namespace {
+
+// The timer interval, the playback time per tick and samplesPerTick × 0.001 s.
+constexpr std::int32_t TICK_MS = 20;
+constexpr double TIME_STEP = 0.001;
+
+QString numberField(double value) {
+    return QString::fromStdString(numberText(value));
+}
+
+bool finite(const ModelParams& p) {
+    const double values[] = {p.arm1.length,       p.arm1.width,        p.arm1.mass,
+                             p.arm1.extraMass,    p.arm1.frictionHalf, p.arm2.length,
+                             p.arm2.width,        p.arm2.mass,         p.arm2.extraMass,
+                             p.arm2.frictionHalf, p.counterMass,       p.graphTime};
+    for (double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+bool finite(const EnergySet& e) {
+    return std::isfinite(e.Ek1) && std::isfinite(e.Ek2) && std::isfinite(e.Ep1) &&
+           std::isfinite(e.Ep2);
+}
+
+}  // namespace
+
+frmProgram::frmProgram() = default;
+frmProgram::~frmProgram() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Controls by name
+
+template <class T>
+T* frmProgram::ctl(const char* name) const {
+    return mainForm->control<T>(QString::fromLatin1(name));
+}
+
+QString frmProgram::text(const char* field) const {
+    return ctl<QLineEdit>(field)->text();
+}
+
+double frmProgram::number(const char* field) const {
+    return readNumber(text(field).toStdString());
+}
+
+void frmProgram::setText(const char* field, const QString& value) {
+    ctl<QLineEdit>(field)->setText(value);
+}
+
+bool frmProgram::isSelected(const char* option) const {
+    return ctl<QRadioButton>(option)->isChecked();
+}
+
+bool frmProgram::chartOrTorusSelected() const {
+    return !isSelected("opt_Energy") && !isSelected("opt_None");
+}
+
+bool frmProgram::torusShown() const {
+    return isSelected("opt_torus") && !butterflyOn;
+}
+
+void frmProgram::setCaption(const QString& caption) {
+    mainForm->setWindowTitle(caption);
+}
+
+QString frmProgram::message() const {
+    return ctl<QLabel>("lblMessage")->text();
+}
+
+void frmProgram::showMessage(const QString& text) {
+    QLabel* line = ctl<QLabel>("lblMessage");
+    line->setText(text);
+    line->setVisible(true);
+}
+
+void frmProgram::clearMessage() {
+    ctl<QLabel>("lblMessage")->clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void frmProgram::Form_Load(QSize screen) {
+    butterflyOn = false;
+    if (screen.width() < 1000) {
+        layout = LayoutId::w800;
+        sidePanelTop = 10;
+    } else if (screen.width() < 1100) {
+        layout = LayoutId::w1024;
+        sidePanelTop = 10;
+    } else {
+        layout = LayoutId::w1200;
+        sidePanelTop = 30;
+    }
+    mainForm = std::make_unique<ui::Form>(layoutSpec(layout), this);
+    mainForm->setAttribute(Qt::WA_QuitOnClose);
+    chartControls_ = charts::ChartControls::find(*mainForm);
+    torusControls_ = torus::TorusControls::find(*mainForm);
+    energyControls_ = display::EnergyControls::find(*mainForm);
+    auto* picTrindel = ctl<ui::DrawingSurface>("picTrindel");
+    viewWidth = picTrindel->scaleWidth();
+    viewHeight = picTrindel->scaleHeight();
+    mainForm->show();
+
+    neverStarted = true;
+    paused = false;
+    torus::buildTorus(torusModel, torusControls_.picTorus->scaleWidth(),
+                      torusControls_.picTorus->scaleHeight());
+    torus::paintTorusBuffer(torusModel, *torusControls_.picTorusBuffer);
+
+    fieldEditing = false;
+    elapsedMs = playIndex = blockCount = 0;
+    setDefaultParameters(params);
+    metresPerPixel = 1.6875 / viewWidth;
+    pivotX = intDiv(viewWidth, 2);
+    pivotY = intDiv(viewHeight, 2);
+    picTrindel->setFillStyle(ui::DrawingSurface::FillStyle::solid);
+    ctl<ui::DrawingSurface>("picTrinBuf")->setFillStyle(ui::DrawingSurface::FillStyle::solid);
+    metresPerPixel = (params.arm1.halfLength + params.arm2.halfLength) * 2.5 / viewWidth;
+
+    showStartValues();
+    showParameters();
+    blockSteps = roundHalfEven(params.graphTime / TIME_STEP);
+    block.resize(blockSteps);
+    coefficients = computeCoefficients(params);
+    energies = computeEnergies(coefficients, params, startAngle1[1], startAngle2[1], startRate1[1],
+                               startRate2[1]);
+    display::showEnergyTable(energyControls_, energies.Ek1, energies.Ek2, energies.Ep1,
+                             energies.Ep2);
+    ctl<QScrollBar>("scr_m1Pos")->setValue(50);
+    ctl<QScrollBar>("scr_m2Pos")->setValue(50);
+    // Every layout opens with the arms and the energy bars drawn (the smaller layouts'
+    // scroll bars happen to refresh while the fields are filled; the largest one's do not).
+    refreshViews();
+
+    const QSize outer = mainForm->frameGeometry().size();
+    mainForm->move(intDiv(screen.width() - outer.width(), 2),
+                   intDiv(screen.height() - outer.height(), 2));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parameter entry
+
+void frmProgram::showParameters() {
+    setText("txtGraphTime", numberField(params.graphTime));
+    setText("txtArm1L", numberField(params.arm1.length * 1000));
+    setText("txtArm1W", numberField(params.arm1.width * 1000));
+    setText("txtArm1Mass", numberField(params.arm1.mass * 1000));
+    setText("txtArm1bigM", numberField(params.counterMass * 1000));
+    setText("txtArm1m", numberField(params.arm1.extraMass * 1000));
+    auto* bar1 = ctl<QScrollBar>("scr_m1Pos");
+    bar1->setValue(50);
+    params.arm1.extraPos = bar1->value() * params.arm1.halfLength / 100;
+    params.arm1.frictionHalf = 0;
+    setText("txtArm1k", numberField(0));
+    setText("txtArm2L", numberField(params.arm2.length * 1000));
+    setText("txtArm2W", numberField(params.arm2.width * 1000));
+    setText("txtArm2Mass", numberField(params.arm2.mass * 1000));
+    setText("txtArm2m", numberField(params.arm2.extraMass * 1000));
+    auto* bar2 = ctl<QScrollBar>("scr_m2Pos");
+    bar2->setValue(50);
+    params.arm2.extraPos = bar2->value() * params.arm2.halfLength / 100;
+    params.arm2.frictionHalf = 0;
+    setText("txtArm2k", numberField(0));
+}
+
+void frmProgram::applyExtraPositionsAndFriction(ModelParams& p) const {
+    p.arm1.frictionHalf = number("txtArm1k") / 2;
+    p.arm1.extraPos = ctl<QScrollBar>("scr_m1Pos")->value() * p.arm1.halfLength / 100;
+    p.arm2.frictionHalf = number("txtArm2k") / 2;
+    p.arm2.extraPos = ctl<QScrollBar>("scr_m2Pos")->value() * p.arm2.halfLength / 100;
+}
+
+std::optional<ModelParams> frmProgram::parameterFields(bool checkMasses) {
+    ModelParams p = params;
+    p.graphTime = number("txtGraphTime");
+    p.arm1.length = number("txtArm1L") / 1000;
+    p.arm1.halfLength = p.arm1.length / 2;
+    p.arm1.width = number("txtArm1W") / 1000;
+    p.arm1.mass = number("txtArm1Mass") / 1000;
+    p.counterMass = number("txtArm1bigM") / 1000;
+    p.arm1.extraMass = number("txtArm1m") / 1000;
+    p.arm2.length = number("txtArm2L") / 1000;
+    p.arm2.halfLength = p.arm2.length / 2;
+    p.arm2.width = number("txtArm2W") / 1000;
+    p.arm2.mass = number("txtArm2Mass") / 1000;
+    p.arm2.extraMass = number("txtArm2m") / 1000;
+    applyExtraPositionsAndFriction(p);
+
+    if (!finite(p)) {
+        showMessage(tr("Ett av parametervärdena är för stort. Rätta fältet och försök igen."));
+        return std::nullopt;
+    }
+    if (roundHalfEven(p.graphTime / TIME_STEP) < 1) {
+        showMessage(tr("GrafTid måste vara minst 0.001 s."));
+        return std::nullopt;
+    }
+    if (p.graphTime > MAX_GRAPH_TIME) {
+        showMessage(tr("GrafTid får vara högst %1 s.").arg(MAX_GRAPH_TIME));
+        return std::nullopt;
+    }
+    if (checkMasses) {
+        switch (checkModel(p)) {
+            case ModelCheck::ok:
+                break;
+            case ModelCheck::notFinite:
+                showMessage(tr("Parametrarna ger för stora värden för att kunna simuleras."));
+                return std::nullopt;
+            case ModelCheck::singularMasses:
+                showMessage(
+                    tr("Parametrarna går inte att simulera: arm 2 behöver massa (armens eller "
+                       "extraviktens, med extravikten utanför axeln)."));
+                return std::nullopt;
+        }
+    }
+    return p;
+}
+
+bool frmProgram::readParameters() {
+    const std::optional<ModelParams> fields = parameterFields(true);
+    if (!fields)
+        return false;
+    const double lastGraphTime = params.lastGraphTime;
+    params = *fields;
+    params.lastGraphTime = lastGraphTime;
+    blockSteps = roundHalfEven(params.graphTime / TIME_STEP);
+    samplesPerTick = roundHalfEven(0.02 / TIME_STEP);
+    ticksPerBlock = roundHalfEven(params.graphTime / 0.02);
+    if (params.graphTime != params.lastGraphTime) {
+        block.resize(blockSteps);
+        params.lastGraphTime = params.graphTime;
+    }
+    metresPerPixel = (params.arm1.halfLength + params.arm2.halfLength) * 2.5 /
+                     ctl<ui::DrawingSurface>("picTrindel")->scaleWidth();
+    return true;
+}
+
+void frmProgram::showStartValues() {
+    setText("txtArm1Pos0", numberField(40));
+    startAngle1[1] = (40 - 90) * PI / 180;
+    setText("txtArm1Rot0", "-0.3");
+    startRate1[1] = (-0.3) * 2 * PI;
+    setText("txtArm2Pos0", numberField(-20));
+    startAngle2[1] = (-20 - 90) * PI / 180 - startAngle1[1];
+    setText("txtArm2Rot0", "0.3");
+    startRate2[1] = 0.3 * 2 * PI;
+    for (const char* field :
+         {"txtDiffPosArm1", "txtDiffPosArm2", "txtDiffRotArm1", "txtDiffRotArm2"}) {
+        setText(field, "0.1");
+    }
+}
+
+std::optional<frmProgram::StartValues> frmProgram::startFields() {
+    StartValues v{};
+    v.angle1 = (number("txtArm1Pos0") - 90) * PI / 180;
+    v.rate1 = number("txtArm1Rot0") * 2 * PI;
+    v.angle2 = (number("txtArm2Pos0") - 90) * PI / 180 - v.angle1;
+    v.rate2 = number("txtArm2Rot0") * 2 * PI;
+    ModelParams p = params;
+    applyExtraPositionsAndFriction(p);
+    if (!std::isfinite(v.angle1) || !std::isfinite(v.angle2) || !std::isfinite(v.rate1) ||
+        !std::isfinite(v.rate2) || !finite(p)) {
+        showMessage(tr("Ett av startvärdena eller friktionerna är för stort. Rätta fältet."));
+        return std::nullopt;
+    }
+    return v;
+}
+
+bool frmProgram::readStartValues() {
+    const std::optional<StartValues> v = startFields();
+    if (!v)
+        return false;
+    startAngle1[1] = v->angle1;
+    startRate1[1] = v->rate1;
+    startAngle2[1] = v->angle2;
+    startRate2[1] = v->rate2;
+    applyExtraPositionsAndFriction(params);
+    return true;
+}
+
+bool frmProgram::butterflyFieldsValid() {
+    for (const char* field :
+         {"txtDiffPosArm1", "txtDiffPosArm2", "txtDiffRotArm1", "txtDiffRotArm2"}) {
+        if (!std::isfinite(number(field))) {
+            showMessage(tr("En av differenserna är för stor. Rätta fältet."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmProgram::readButterfly() {
+    // Differences that do not read as finite numbers leave copy 2 equal to copy 1.
+    const auto diff = [this](const char* field) {
+        const double d = number(field) * PI / 180;
+        return std::isfinite(d) ? d : 0.0;
+    };
+    startAngle1[2] = startAngle1[1] + diff("txtDiffPosArm1");
+    startAngle2[2] = startAngle2[1] + diff("txtDiffPosArm2");
+    startRate1[2] = startRate1[1] + diff("txtDiffRotArm1");
+    startRate2[2] = startRate2[1] + diff("txtDiffRotArm2");
+}
+
+void frmProgram::refreshViews() {
+    if (!readStartValues())
+        return;
+    clearMessage();
+    coefficients = computeCoefficients(params);
+    energies = computeEnergies(coefficients, params, startAngle1[1], startAngle2[1], startRate1[1],
+                               startRate2[1]);
+    display::showEnergyTable(energyControls_, energies.Ek1, energies.Ek2, energies.Ep1,
+                             energies.Ep2);
+    computeEnergyScale(coefficients, params, startAngle1[1], startAngle2[1], startRate1[1],
+                       startRate2[1], energyMin, energyMax);
+    energies = computeEnergies(coefficients, params, startAngle1[1], startAngle2[1], startRate1[1],
+                               startRate2[1]);
+    showEnergyBars();
+    chartControls_.picGraph->clear();
+    drawArms(startAngle1[1], startAngle2[1]);
+    if (torusShown())
+        redrawTorus();
+}
+
+bool frmProgram::isNumericKey(int keycode) {
+    return (keycode >= 48 && keycode <= 57) || (keycode >= 96 && keycode <= 105) ||
+           keycode == 109 || keycode == 189;
+}
+
+void frmProgram::cmdShow_Click() {
+    const double oldGraphTime = params.graphTime;
+    if (!readParameters())
+        return;
+    clearMessage();
+    if (blockCount > 0 && params.graphTime != oldGraphTime) {
+        // The block being played was re-sized for the new graph time, so playback cannot go
+        // on over it: the run stops and shows the starting position.
+        cmdStop_Click();
+        showMessage(tr("GrafTid ändrades: körningen stoppades. Tryck Start för att köra igen."));
+        return;
+    }
+    refreshViews();
+}
+
+void frmProgram::cmdDefault_Click() {
+    setDefaultParameters(params);
+    metresPerPixel = (params.arm1.halfLength + params.arm2.halfLength) * 2.5 / viewWidth;
+    showParameters();
+    showStartValues();
+    clearMessage();
+    cmdStop_Click();
+}
+
+void frmProgram::scr_m1Pos_Change() {
+    params.arm1.extraPos = ctl<QScrollBar>("scr_m1Pos")->value() * params.arm1.halfLength / 100;
+    refreshViews();
+}
+
+void frmProgram::scr_m2Pos_Change() {
+    params.arm2.extraPos = ctl<QScrollBar>("scr_m2Pos")->value() * params.arm2.halfLength / 100;
+    refreshViews();
+}
+
+void frmProgram::fieldKeyDown(const char* field, int keycode) {
+    if (isNumericKey(keycode) && !fieldEditing) {
+        setText(field, QString());
+        fieldEditing = true;
+    }
+}
+
+void frmProgram::fieldLostFocus(bool refresh) {
+    fieldEditing = false;
+    if (refresh)
+        refreshViews();
+}
+
+#define TRINDEL_FIELD(name, refresh)                    \
+    void frmProgram::name##_KeyDown(int keycode, int) { \
+        fieldKeyDown(#name, keycode);                   \
+    }                                                   \
+    void frmProgram::name##_LostFocus() {               \
+        fieldLostFocus(refresh);                        \
+    }
+
+TRINDEL_FIELD(txtArm1L, false)
+TRINDEL_FIELD(txtArm1W, false)
+TRINDEL_FIELD(txtArm1Mass, false)
+TRINDEL_FIELD(txtArm1m, false)
+TRINDEL_FIELD(txtArm1k, false)
+TRINDEL_FIELD(txtArm1bigM, false)
+TRINDEL_FIELD(txtGraphTime, false)
+TRINDEL_FIELD(txtArm2L, false)
+TRINDEL_FIELD(txtArm2W, false)
+TRINDEL_FIELD(txtArm2Mass, false)
+TRINDEL_FIELD(txtArm2m, false)
+TRINDEL_FIELD(txtArm2k, false)
+TRINDEL_FIELD(txtArm1Pos0, true)
+TRINDEL_FIELD(txtArm2Pos0, true)
+TRINDEL_FIELD(txtArm1Rot0, true)
+TRINDEL_FIELD(txtArm2Rot0, true)
+TRINDEL_FIELD(txtDiffPosArm1, true)
+TRINDEL_FIELD(txtDiffPosArm2, true)
+TRINDEL_FIELD(txtDiffRotArm1, true)
+TRINDEL_FIELD(txtDiffRotArm2, true)
+
+#undef TRINDEL_FIELD
+
+// ---------------------------------------------------------------------------------------------
+// Run control
+
+void frmProgram::integrateAndScan() {
+    integrateBlock(block, coefficients, params, TIME_STEP, blockSteps, butterflyOn);
+    computeChartRanges(ranges, energies, block, coefficients, params, blockSteps, butterflyOn);
+    samplesPerTick = SAMPLES_PER_TICK;
+}
+
+void frmProgram::cmdStart_Click() {
+    // Everything Start reads is checked before anything changes, so a refused Start leaves
+    // a running or paused block as it was.
+    const std::optional<ModelParams> fields = parameterFields(true);
+    if (!fields)
+        return;
+    const std::optional<StartValues> start = startFields();
+    if (!start)
+        return;
+    if (butterflyOn && !butterflyFieldsValid())
+        return;
+    const Coefficients trial = computeCoefficients(*fields);
+    if (!finite(computeEnergies(trial, *fields, start->angle1, start->angle2, start->rate1,
+                                start->rate2))) {
+        showMessage(tr("Startvärdena ger en oändlig energi. Välj mindre rotationer."));
+        return;
+    }
+    clearMessage();
+
+    neverStarted = false;
+    paused = false;
+    elapsedMs = 0;
+    playIndex = 0;
+    blockCount = 0;
+    readParameters();
+    coefficients = computeCoefficients(params);
+    readStartValues();
+    ctl<QPushButton>("cmdPaus")->setText(tr("&Paus"));
+    blockCount = 1;
+    mainForm->timer()->setInterval(TICK_MS);
+    block.angle1(1, 0) = startAngle1[1];
+    block.angle2(1, 0) = startAngle2[1];
+    block.rate1(1, 0) = startRate1[1];
+    block.rate2(1, 0) = startRate2[1];
+    if (butterflyOn) {
+        readButterfly();
+        block.angle1(2, 0) = startAngle1[2];
+        block.angle2(2, 0) = startAngle2[2];
+        block.rate1(2, 0) = startRate1[2];
+        block.rate2(2, 0) = startRate2[2];
+    }
+    integrateAndScan();
+    showTorusControls(false);
+    if (chartOrTorusSelected() || butterflyOn) {
+        if (torusShown()) {
+            redrawTorus();
+        } else {
+            redrawChart();
+        }
+    }
+    mainForm->timer()->start();
+}
+
+void frmProgram::showCurrentSample(double& a1, double& a2) {
+    a1 = block.angle1(1, playIndex);
+    a2 = block.angle2(1, playIndex);
+    startRate1[1] = block.rate1(1, playIndex);
+    startRate2[1] = block.rate2(1, playIndex);
+}
+
+void frmProgram::timer_Timer() {
+    setCaption(QStringLiteral("T=") + numberField(intDiv(elapsedMs, 1000)) + "s");
+    // The caption stops at about 24.8 days rather than wrapping to a negative time.
+    if (elapsedMs <= std::numeric_limits<std::int32_t>::max() - TICK_MS)
+        elapsedMs += TICK_MS;
+    playIndex += samplesPerTick;
+    double a1 = 0.0, a2 = 0.0;
+    if (playIndex < blockSteps) {
+        showCurrentSample(a1, a2);
+        if ((chartOrTorusSelected() || butterflyOn) &&
+            ctl<QCheckBox>("chk_RealTime")->isChecked()) {
+            const std::int32_t k = roundHalfEven(static_cast<double>(playIndex) / samplesPerTick);
+            if (torusShown()) {
+                torus::plotTorusTick(torusControls_, torusModel, pens, torusRun(), k);
+            } else {
+                charts::plotChartTick(chartControls_, chartFrame, pens, energies, chartRun(), k);
+            }
+        }
+    } else {
+        playIndex = 0;
+        ++blockCount;
+        for (int copy = 1; copy <= (butterflyOn ? 2 : 1); ++copy) {
+            block.angle1(copy, 0) = block.angle1(copy, blockSteps);
+            block.angle2(copy, 0) = block.angle2(copy, blockSteps);
+            block.rate1(copy, 0) = block.rate1(copy, blockSteps);
+            block.rate2(copy, 0) = block.rate2(copy, blockSteps);
+        }
+        integrateAndScan();
+        showCurrentSample(a1, a2);
+        if (chartOrTorusSelected() || butterflyOn) {
+            if (torusShown()) {
+                redrawTorus();
+            } else {
+                redrawChart();
+            }
+        }
+    }
+    if (isSelected("opt_Energy")) {
+        energies = computeEnergies(coefficients, params, a1, a2, startRate1[1], startRate2[1]);
+        display::showEnergyTable(energyControls_, energies.Ek1, energies.Ek2, energies.Ep1,
+                                 energies.Ep2);
+        showEnergyBars();
+    }
+    drawArms(a1, a2);
+}
+
+void frmProgram::showTorusControls(bool shown) {
+    torusControls_.chk_circles->setVisible(shown);
+    torusControls_.chk_backside->setVisible(shown);
+    torusControls_.lblTorusArm1->setVisible(shown);
+    torusControls_.lblTorusArm2->setVisible(shown);
+}
+
+void frmProgram::cmdPaus_Click() {
+    if (blockCount <= 0)
+        return;
+    if (!paused) {
+        setCaption(QStringLiteral("Paus  T=") + numberField(intDiv(elapsedMs, 1000)) + "s");
+        ctl<QPushButton>("cmdPaus")->setText(tr("&Fortsätt"));
+        if (torusShown()) {
+            showTorusControls(true);
+            torus::drawTorusArrows(torusControls_, torusModel);
+        }
+        mainForm->timer()->stop();
+        paused = true;
+    } else {
+        ctl<QPushButton>("cmdPaus")->setText(tr("&Paus"));
+        showTorusControls(false);
+        if (torusShown())
+            redrawTorus();
+        mainForm->timer()->start();
+        paused = false;
+    }
+}
+
+void frmProgram::cmdStop_Click() {
+    paused = false;
+    elapsedMs = 0;
+    playIndex = 0;
+    blockCount = 0;
+    setCaption(QStringLiteral("Trindeln"));
+    ctl<QPushButton>("cmdPaus")->setText(tr("&Paus"));
+    mainForm->timer()->stop();
+    refreshViews();
+    if (chartOrTorusSelected()) {
+        if (torusShown()) {
+            torusControls_.chk_circles->setVisible(true);
+            torusControls_.chk_backside->setVisible(true);
+            redrawTorus();
+        } else {
+            redrawChart();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Views
+
+void frmProgram::drawArms(double a1, double a2) {
+    display::ArmsGeometry geometry{viewWidth, viewHeight, pivotX, pivotY, metresPerPixel};
+    display::drawArms(*ctl<ui::DrawingSurface>("picTrinBuf"),
+                      *ctl<ui::DrawingSurface>("picTrindel"), geometry, params, a1, a2, axleX,
+                      axleY);
+}
+
+void frmProgram::showEnergyBars() {
+    if (!isSelected("opt_None"))
+        ui::setTop(ctl<QWidget>("picTrindel"), sidePanelTop);
+    display::showEnergyBars(energyControls_, energies, energyMin, energyMax);
+}
+
+charts::ChartRun frmProgram::chartRun() const {
+    charts::ChartRun run{};
+    run.block = &block;
+    run.ranges = &ranges;
+    run.coefficients = &coefficients;
+    run.params = &params;
+    run.blockCount = blockCount;
+    run.playIndex = playIndex;
+    run.blockSteps = blockSteps;
+    run.samplesPerTick = samplesPerTick;
+    run.ticksPerBlock = ticksPerBlock;
+    run.butterflyOn = butterflyOn;
+    run.neverStarted = neverStarted;
+    run.realTime = ctl<QCheckBox>("chk_RealTime")->isChecked();
+    run.posAbs = isSelected("opt_PosAbs");
+    return run;
+}
+
+torus::TorusRun frmProgram::torusRun() const {
+    torus::TorusRun run{};
+    run.block = &block;
+    run.blockCount = blockCount;
+    run.playIndex = playIndex;
+    run.blockSteps = blockSteps;
+    run.samplesPerTick = samplesPerTick;
+    run.ticksPerBlock = ticksPerBlock;
+    run.realTime = ctl<QCheckBox>("chk_RealTime")->isChecked();
+    run.posAbs = isSelected("opt_PosAbs");
+    run.startAngle1 = startAngle1[1];
+    run.startAngle2 = startAngle2[1];
+    return run;
+}
+
+void frmProgram::redrawChart() {
+    ui::setTop(ctl<QWidget>("picTrindel"), sidePanelTop);
+    ctl<QWidget>("picEnergy")->hide();
+    ctl<QWidget>("frameEnergy")->hide();
+    ctl<QWidget>("picTorus")->hide();
+    ctl<QWidget>("picGraph")->show();
+    charts::redrawChart(chartControls_, chartFrame, pens, energies, chartRun());
+}
+
+void frmProgram::redrawTorus() {
+    ui::setTop(ctl<QWidget>("picTrindel"), sidePanelTop);
+    ctl<QWidget>("picEnergy")->hide();
+    ctl<QWidget>("frameEnergy")->hide();
+    ctl<QWidget>("picGraph")->hide();
+    ctl<QWidget>("picTorus")->show();
+    torus::redrawTorus(torusControls_, torusModel, pens, torusRun());
+}
+
+void frmProgram::chk_RealTime_Click() {
+    // In butterfly mode the chart area shows the butterfly chart whatever the hidden view
+    // options say, so it is redrawn then too.
+    if (blockCount > 0 && (butterflyOn || (chartOrTorusSelected() && !isSelected("opt_torus")))) {
+        redrawChart();
+    }
+    if (torusShown())
+        redrawTorus();
+}
+
+void frmProgram::opt_PosAbs_Click() {
+    chk_RealTime_Click();
+}
+void frmProgram::opt_PosRel_Click() {
+    chk_RealTime_Click();
+}
+
+void frmProgram::chk_butterfly_Click() {
+    if (ctl<QCheckBox>("chk_butterfly")->isChecked()) {
+        cmdStop_Click();
+        ctl<QWidget>("frame_start_butterfly")->show();
+        ctl<QWidget>("frame_graph_butterfly")->show();
+        ctl<QWidget>("frame_charts")->hide();
+        butterflyOn = true;
+        readButterfly();
+        redrawChart();
+    } else {
+        cmdStop_Click();
+        ctl<QWidget>("frame_start_butterfly")->hide();
+        ctl<QWidget>("frame_graph_butterfly")->hide();
+        ctl<QWidget>("frame_charts")->show();
+        butterflyOn = false;
+        if (isSelected("opt_None")) {
+            opt_none_click();
+        } else if (isSelected("opt_Energy")) {
+            opt_Energy_Click();
+        } else if (isSelected("opt_torus")) {
+            redrawTorus();
+        } else {
+            redrawChart();
+        }
+    }
+}
+
+void frmProgram::opt_none_click() {
+    auto* picTrindel = ctl<ui::DrawingSurface>("picTrindel");
+    ui::setTop(picTrindel, intDiv(mainForm->height() - picTrindel->scaleWidth(), 2));
+    ctl<QWidget>("picEnergy")->hide();
+    ctl<QWidget>("frameEnergy")->hide();
+    ctl<QWidget>("picGraph")->hide();
+    ctl<QWidget>("picTorus")->hide();
+}
+
+void frmProgram::opt_Energy_Click() {
+    ui::setTop(ctl<QWidget>("picTrindel"), sidePanelTop);
+    ctl<QWidget>("picGraph")->hide();
+    ctl<QWidget>("picTorus")->hide();
+    ctl<QWidget>("picEnergy")->show();
+    ctl<QWidget>("frameEnergy")->show();
+}
+
+void frmProgram::opt_torus_Click() {
+    redrawTorus();
+}
+void frmProgram::opt_pos_t_Click() {
+    redrawChart();
+}
+void frmProgram::opt_pos2_pos1_Click() {
+    redrawChart();
+}
+void frmProgram::opt_w_t_Click() {
+    redrawChart();
+}
+void frmProgram::opt_w2_w1_Click() {
+    redrawChart();
+}
+void frmProgram::opt_E1_E2_Click() {
+    redrawChart();
+}
+void frmProgram::opt_Ek_Ep_Click() {
+    redrawChart();
+}
+void frmProgram::opt_Ekp12_Click() {
+    redrawChart();
+}
+void frmProgram::opt_w1_pos1_Click() {
+    redrawChart();
+}
+void frmProgram::opt_w2_pos2_Click() {
+    redrawChart();
+}
+void frmProgram::opt_diff_pos1_Click() {
+    redrawChart();
+}
+void frmProgram::opt_diff_pos2_Click() {
+    redrawChart();
+}
+void frmProgram::opt_diff_w1_Click() {
+    redrawChart();
+}
+void frmProgram::opt_diff_w2_Click() {
+    redrawChart();
+}
+
+void frmProgram::chk_circles_Click() {
+    if (torusControls_.chk_circles->isChecked()) {
+        torus::drawTorusGrid(torusControls_, torusModel);
+    } else {
+        torusControls_.picTorus->assignImage(*torusControls_.picTorusBuffer);
+        redrawTorus();
+        torus::drawTorusArrows(torusControls_, torusModel);
+    }
+}
+
+}  // namespace trindel

@@ -1,0 +1,204 @@
+#pragma once
+// The controller: it owns all state of a run and every handler of the main window. The
+// window itself (one of three layouts) holds no logic; each control event arrives here at
+// the handler of the same name.
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/layouts.h"
+#include "charts/chart.h"
+#include "display/arms.h"
+#include "display/energyview.h"
+#include "model/energy.h"
+#include "model/params.h"
+#include "model/pens.h"
+#include "model/ranges.h"
+#include "model/trajectory.h"
+#include "torus/view.h"
+#include "ui/form.h"
+
+namespace trindel {
+
+class frmProgram : public QObject {
+    Q_OBJECT
+  public:
+    // The longest block the program holds: 1,000,001 samples of three copies.
+    static constexpr double MAX_GRAPH_TIME = 1000.0;
+
+    frmProgram();
+    ~frmProgram() override;
+
+    // Window and run control.
+    std::unique_ptr<ui::Form> mainForm;
+    LayoutId layout = LayoutId::w1024;
+    std::int32_t viewWidth = 0;
+    std::int32_t viewHeight = 0;
+    std::int32_t pivotX = 0;
+    std::int32_t pivotY = 0;
+    double metresPerPixel = 0.0;
+    std::int32_t sidePanelTop = 10;
+    std::int32_t axleX = 0;
+    std::int32_t axleY = 0;
+    bool butterflyOn = false;
+    bool neverStarted = true;
+    bool fieldEditing = false;
+    bool paused = false;
+    std::int32_t blockCount = 0;
+    std::int32_t blockSteps = 0;
+    std::int32_t samplesPerTick = 0;
+    std::int32_t ticksPerBlock = 0;
+    std::int32_t playIndex = 0;
+    std::int32_t elapsedMs = 0;
+
+    // The model.
+    ModelParams params;
+    Coefficients coefficients;
+    double startAngle1[3] = {};
+    double startAngle2[3] = {};
+    double startRate1[3] = {};
+    double startRate2[3] = {};
+    TrajectoryBlock block;
+    EnergySet energies;
+    double energyMin = 0.0;
+    double energyMax = 0.0;
+    ChartRanges ranges;
+
+    // The views.
+    charts::ChartFrame chartFrame;
+    PenSet pens;
+    torus::TorusModel torusModel;
+
+    // Operations.
+    void showParameters();
+    bool readParameters();
+    void showStartValues();
+    bool readStartValues();
+    void readButterfly();
+    void refreshViews();
+    static bool isNumericKey(int keycode);
+    void drawArms(double a1, double a2);
+    void showEnergyBars();
+    void redrawChart();
+    void redrawTorus();
+
+    // The message line under the arms view: refused input and what the program did about it.
+    QString message() const;
+
+  public slots:
+    void Form_Load(QSize screen);
+
+    void cmdStart_Click();
+    void cmdPaus_Click();
+    void cmdStop_Click();
+    void timer_Timer();
+    void cmdDefault_Click();
+    void cmdShow_Click();
+    void scr_m1Pos_Change();
+    void scr_m2Pos_Change();
+
+    void chk_RealTime_Click();
+    void opt_PosAbs_Click();
+    void opt_PosRel_Click();
+    void chk_butterfly_Click();
+    void opt_none_click();
+    void opt_Energy_Click();
+    void opt_torus_Click();
+    void opt_pos_t_Click();
+    void opt_pos2_pos1_Click();
+    void opt_w_t_Click();
+    void opt_w2_w1_Click();
+    void opt_E1_E2_Click();
+    void opt_Ek_Ep_Click();
+    void opt_Ekp12_Click();
+    void opt_w1_pos1_Click();
+    void opt_w2_pos2_Click();
+    void opt_diff_pos1_Click();
+    void opt_diff_pos2_Click();
+    void opt_diff_w1_Click();
+    void opt_diff_w2_Click();
+    void chk_circles_Click();
+
+    void txtArm1L_KeyDown(int keycode, int Shift);
+    void txtArm1W_KeyDown(int keycode, int Shift);
+    void txtArm1Mass_KeyDown(int keycode, int Shift);
+    void txtArm1m_KeyDown(int keycode, int Shift);
+    void txtArm1k_KeyDown(int keycode, int Shift);
+    void txtArm1bigM_KeyDown(int keycode, int Shift);
+    void txtGraphTime_KeyDown(int keycode, int Shift);
+    void txtArm2L_KeyDown(int keycode, int Shift);
+    void txtArm2W_KeyDown(int keycode, int Shift);
+    void txtArm2Mass_KeyDown(int keycode, int Shift);
+    void txtArm2m_KeyDown(int keycode, int Shift);
+    void txtArm2k_KeyDown(int keycode, int Shift);
+    void txtArm1Pos0_KeyDown(int keycode, int Shift);
+    void txtArm2Pos0_KeyDown(int keycode, int Shift);
+    void txtArm1Rot0_KeyDown(int keycode, int Shift);
+    void txtArm2Rot0_KeyDown(int keycode, int Shift);
+    void txtDiffPosArm1_KeyDown(int keycode, int Shift);
+    void txtDiffPosArm2_KeyDown(int keycode, int Shift);
+    void txtDiffRotArm1_KeyDown(int keycode, int Shift);
+    void txtDiffRotArm2_KeyDown(int keycode, int Shift);
+
+    void txtArm1L_LostFocus();
+    void txtArm1W_LostFocus();
+    void txtArm1Mass_LostFocus();
+    void txtArm1m_LostFocus();
+    void txtArm1k_LostFocus();
+    void txtArm1bigM_LostFocus();
+    void txtGraphTime_LostFocus();
+    void txtArm2L_LostFocus();
+    void txtArm2W_LostFocus();
+    void txtArm2Mass_LostFocus();
+    void txtArm2m_LostFocus();
+    void txtArm2k_LostFocus();
+    void txtArm1Pos0_LostFocus();
+    void txtArm2Pos0_LostFocus();
+    void txtArm1Rot0_LostFocus();
+    void txtArm2Rot0_LostFocus();
+    void txtDiffPosArm1_LostFocus();
+    void txtDiffPosArm2_LostFocus();
+    void txtDiffRotArm1_LostFocus();
+    void txtDiffRotArm2_LostFocus();
+
+  private:
+    struct StartValues {
+        double angle1, angle2, rate1, rate2;
+    };
+
+    template <class T>
+    T* ctl(const char* name) const;
+    QString text(const char* field) const;
+    double number(const char* field) const;
+    void setText(const char* field, const QString& text);
+    bool isSelected(const char* option) const;
+    bool chartOrTorusSelected() const;
+    bool torusShown() const;
+    void setCaption(const QString& caption);
+    void showMessage(const QString& text);
+    void clearMessage();
+
+    // Field values as the next read would take them, or nullopt with a message shown.
+    std::optional<ModelParams> parameterFields(bool checkMasses);
+    std::optional<StartValues> startFields();
+    bool butterflyFieldsValid();
+    void applyExtraPositionsAndFriction(ModelParams& p) const;
+
+    void fieldKeyDown(const char* field, int keycode);
+    void fieldLostFocus(bool refresh);
+    void integrateAndScan();
+    void showCurrentSample(double& a1, double& a2);
+    charts::ChartRun chartRun() const;
+    torus::TorusRun torusRun() const;
+    void showTorusControls(bool shown);
+
+    charts::ChartControls chartControls_;
+    torus::TorusControls torusControls_;
+    display::EnergyControls energyControls_;
+};
+
+}  // namespace trindel
