@@ -23,6 +23,20 @@ std::int32_t saturate(std::int64_t whole) {
     return saturate(static_cast<double>(whole));
 }
 
+// The nearest whole number, halves to even, still as a double (NaN and infinities pass
+// through). Beyond 2^52 every double is already whole.
+double nearestEven(double value) {
+    if (!(std::fabs(value) < 4503599627370496.0))
+        return value;
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5)
+        return below + 1.0;
+    if (fraction == 0.5)
+        return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+    return below;
+}
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -32,17 +46,7 @@ bool isDigit(char c) {
 std::int32_t roundHalfEven(double value) {
     if (std::isnan(value))
         return 0;
-    if (!(std::fabs(value) < 4e9))
-        return saturate(value);
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    double whole = below;
-    if (fraction > 0.5) {
-        whole = below + 1.0;
-    } else if (fraction == 0.5) {
-        whole = std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-    }
-    return saturate(whole);
+    return saturate(nearestEven(value));
 }
 
 std::int32_t intDiv(double dividend, double divisor) {
@@ -54,10 +58,15 @@ std::int32_t intDiv(double dividend, double divisor) {
 }
 
 std::int32_t pix(std::int32_t pixDown, std::int32_t pixUp, double mini, double& maxi, double xy) {
-    if (!(std::fabs(maxi - mini) >= 0.00001))
+    // A NaN range is not narrow: it is left as it is and maps everything to pixDown.
+    if (std::fabs(maxi - mini) < 0.00001)
         maxi = mini + 0.00001;
     const double span = static_cast<double>(pixUp) - static_cast<double>(pixDown);
-    const double offset = roundHalfEven((xy - mini) / (maxi - mini) * span);
+    const double offset = nearestEven((xy - mini) / (maxi - mini) * span);
+    if (std::isnan(offset))
+        return pixDown;
+    // Saturate only the sum: an offset beyond 32 bits may still land on the surface from a
+    // pixDown at the other end of the range.
     return saturate(offset + static_cast<double>(pixDown));
 }
 

@@ -43,13 +43,21 @@ void setDefaultParameters(ModelParams& params);
 
 Coefficients computeCoefficients(const ModelParams& params);
 
-// Whether a parameter set can be integrated at all.
+// Whether a parameter set can be integrated at all. The program integrates only a set that
+// checks ok; computeAccelerations divides by nothing that can be zero for such a set.
 enum class ModelCheck {
     ok,
     notFinite,       // a parameter or a derived coefficient is NaN or infinite
     singularMasses,  // the mass matrix is singular (or nearly so) for some angle of arm 2
 };
 
+// notFinite: any field of the set (graph times included) or any coefficient derived from it
+// is NaN or infinite.
+// singularMasses: the determinant of the mass matrix, 4D(A - D) - K^2 cos^2(theta2), reaches
+// zero for some theta2, or comes within a relative 1e-9 of zero (measured against the size
+// of its terms, 4|D|(|A| + |D|) + K^2). As cos^2 runs over 0..1 the determinant sweeps
+// [4D(A - D) - K^2, 4D(A - D)], so this is the case exactly when that interval, widened by the
+// tolerance, holds 0. Arm 2 without any mass (D = K = 0) is the everyday example.
 ModelCheck checkModel(const ModelParams& params);
 
 }  // namespace trindel

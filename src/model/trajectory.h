@@ -14,6 +14,8 @@ class TrajectoryBlock {
     static constexpr int copies = 3;
 
     // Re-creates the arrays for samples 0..blockSteps, all zero. A negative count is taken as 0.
+    // A size that cannot be held throws std::bad_alloc and leaves the block as it was.
+    // Until the first resize the block has no samples at all (blockSteps() is -1).
     void resize(std::int32_t blockSteps);
     std::int32_t blockSteps() const { return steps_; }
 
@@ -28,7 +30,7 @@ class TrajectoryBlock {
 
   private:
     std::size_t index(int copy, std::int32_t sample) const {
-        return static_cast<std::size_t>(copy) * static_cast<std::size_t>(steps_ + 1) +
+        return static_cast<std::size_t>(copy) * (static_cast<std::size_t>(steps_) + 1) +
                static_cast<std::size_t>(sample);
     }
 
@@ -37,7 +39,8 @@ class TrajectoryBlock {
 };
 
 // Integrates copy 1 (and copy 2 when butterflyOn) from its sample 0 over `steps` classic
-// RK4 steps of dt. Steps beyond the block's size are not taken.
+// RK4 steps of dt. Steps beyond the block's size are not taken; steps <= 0 changes nothing.
+// Copy 2 is left untouched unless butterflyOn. A step allocates nothing.
 void integrateBlock(TrajectoryBlock& block, const Coefficients& c, const ModelParams& p, double dt,
                     std::int32_t steps, bool butterflyOn);
 

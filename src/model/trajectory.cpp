@@ -1,0 +1,73 @@
+#include "model/trajectory.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/motion.h"
+
+namespace trindel {
+
+namespace {
+
+// theta1, theta2, omega1, omega2, or their rates.
+using State = std::array<double, 4>;
+
+// The slope of the state at y: the rates, and the accelerations there.
+State slope(const Coefficients& c, const ModelParams& p, const State& y) {
+    State k{y[2], y[3], 0.0, 0.0};
+    computeAccelerations(c, p, y[0], y[1], y[2], y[3], k[2], k[3]);
+    return k;
+}
+
+// h * k + y, component by component.
+State advance(double h, const State& k, const State& y) {
+    return {h * k[0] + y[0], h * k[1] + y[1], h * k[2] + y[2], h * k[3] + y[3]};
+}
+
+State rk4Step(const Coefficients& c, const ModelParams& p, double dt, const State& y) {
+    const State k1 = slope(c, p, y);                       // k1 = f(y)
+    const State k2 = slope(c, p, advance(dt / 2, k1, y));  // k2 = f(y + dt/2 k1)
+    const State k3 = slope(c, p, advance(dt / 2, k2, y));  // k3 = f(y + dt/2 k2)
+    const State k4 = slope(c, p, advance(dt, k3, y));      // k4 = f(y + dt k3)
+    State next;                                            // y + dt/6 (k1 + 2k2 + 2k3 + k4)
+    // Summed in this one fixed order, so that a block's last bits never depend on the build.
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        next[i] = ((2 * k2[i] + k1[i]) + 2 * k3[i] + k4[i]) * (dt / 6) + y[i];
+    }
+    return next;
+}
+
+}  // namespace
+
+void TrajectoryBlock::resize(std::int32_t blockSteps) {
+    const std::int32_t steps = std::max<std::int32_t>(blockSteps, 0);
+    const std::size_t size = copies * (static_cast<std::size_t>(steps) + 1);
+    // Build the new arrays first, so that a failed allocation leaves the old block whole.
+    std::vector<double> a1(size), a2(size), r1(size), r2(size);
+    angle1_.swap(a1);
+    angle2_.swap(a2);
+    rate1_.swap(r1);
+    rate2_.swap(r2);
+    steps_ = steps;
+}
+
+void integrateBlock(TrajectoryBlock& block, const Coefficients& c, const ModelParams& p, double dt,
+                    std::int32_t steps, bool butterflyOn) {
+    const std::int32_t last = std::min(steps, block.blockSteps());
+    if (last <= 0)
+        return;
+    const int lastCopy = butterflyOn ? 2 : 1;
+    for (int copy = 1; copy <= lastCopy; ++copy) {
+        State y{block.angle1(copy, 0), block.angle2(copy, 0), block.rate1(copy, 0),
+                block.rate2(copy, 0)};
+        for (std::int32_t j = 0; j < last; ++j) {
+            y = rk4Step(c, p, dt, y);
+            block.angle1(copy, j + 1) = y[0];
+            block.angle2(copy, j + 1) = y[1];
+            block.rate1(copy, j + 1) = y[2];
+            block.rate2(copy, j + 1) = y[3];
+        }
+    }
+}
+
+}  // namespace trindel
