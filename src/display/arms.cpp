@@ -1,0 +1,144 @@
+#include "display/arms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include "model/numbers.h"
+
+namespace trindel::display {
+
+namespace {
+
+// Pixel positions are sums of a centre and a saturated offset; the sum saturates too, so
+// huge arm lengths land far off the surface instead of wrapping round onto it.
+std::int32_t saturate(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t plus(std::int32_t a, std::int32_t b) {
+    return saturate(std::int64_t{a} + std::int64_t{b});
+}
+
+std::int32_t minus(std::int32_t a, std::int32_t b) {
+    return saturate(std::int64_t{a} - std::int64_t{b});
+}
+
+// A point `metres` away in direction `angle` (y up), as whole pixels from where it starts.
+struct Offset {
+    std::int32_t x, y;
+};
+
+// Far beyond any view and far inside 32 bits.
+constexpr double FAR_OFF = 16777216.0;
+
+Offset offset(double metres, double angle, double metresPerPixel) {
+    if (std::fabs(metres / metresPerPixel) <= FAR_OFF) {
+        return {roundHalfEven(metres * std::cos(angle) / metresPerPixel),
+                roundHalfEven(metres * std::sin(angle) / metresPerPixel)};
+    }
+    // Such a point is off the view anyway. Pulling it in along its own direction keeps the
+    // visible part of a segment through the view where it belongs, which saturating each
+    // coordinate on its own would bend.
+    const double r = std::copysign(FAR_OFF, metres);
+    return {roundHalfEven(r * std::cos(angle)), roundHalfEven(r * std::sin(angle))};
+}
+
+bool allFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+int weightRadius(std::int32_t radius) {
+    return std::max<std::int32_t>(radius, MIN_WEIGHT_RADIUS);
+}
+
+void drawAxle(ui::DrawingSurface& surface, std::int32_t x, std::int32_t y) {
+    surface.setFillColour(AXLE_COLOUR);
+    surface.circle(x, y, AXLE_RADIUS);
+}
+
+// The base on the bottom row, half of its width below the surface, and the stand up to
+// the middle of the view.
+void drawStand(ui::DrawingSurface& surface, std::int32_t w, std::int32_t h) {
+    surface.setDrawWidth(intDiv(w, 10));
+    surface.line(intDiv(w, 4), minus(h, 1), intDiv(3.0 * w, 4), minus(h, 1), STAND_COLOUR);
+    surface.line(intDiv(w, 2), h, intDiv(w, 2), intDiv(h, 2), STAND_COLOUR);
+    surface.setDrawWidth(1);
+}
+
+}  // namespace
+
+bool usableScale(double metresPerPixel) {
+    return std::isfinite(metresPerPixel) && metresPerPixel > 0.0;
+}
+
+void drawArms(ui::DrawingSurface& picTrinBuf, ui::DrawingSurface& picTrindel,
+              const ArmsGeometry& geometry, const ModelParams& params, double a1, double a2,
+              std::int32_t& axleX, std::int32_t& axleY) {
+    picTrinBuf.clear();
+    drawStand(picTrinBuf, geometry.viewWidth, geometry.viewHeight);
+    drawArm1(picTrinBuf, geometry, params, a1, params.arm1.halfLength, params.arm1.extraPos);
+    drawArm2(picTrinBuf, geometry, params, a1, params.arm1.halfLength, a2, params.arm2.halfLength,
+             params.arm2.extraPos, axleX, axleY);
+    picTrindel.assignImage(picTrinBuf);
+}
+
+void drawArm1(ui::DrawingSurface& picTrinBuf, const ArmsGeometry& geometry,
+              const ModelParams& params, double a1, double h1, double x1) {
+    const std::int32_t cx = geometry.pivotX, cy = geometry.pivotY;
+    const double s = geometry.metresPerPixel;
+    const double w1 = params.arm1.width;
+    if (!usableScale(s) || !allFinite({a1, h1, w1})) {
+        drawAxle(picTrinBuf, cx, cy);
+        return;
+    }
+    // (cx + p, cy - q) is the counterweight's end; arm 2 hangs toward the other one.
+    const auto [p, q] = offset(h1, a1, s);
+    const std::int32_t c = roundHalfEven(w1 / s);
+    picTrinBuf.setDrawWidth(c);
+    picTrinBuf.line(minus(cx, p), plus(cy, q), plus(cx, p), minus(cy, q), ARM1_COLOUR);
+    picTrinBuf.setDrawWidth(1);
+
+    drawAxle(picTrinBuf, cx, cy);
+    picTrinBuf.setFillColour(COUNTERWEIGHT_COLOUR);
+    picTrinBuf.circle(plus(cx, p), minus(cy, q), weightRadius(intDiv(c, 2) - 2));
+
+    if (!std::isfinite(x1))
+        return;
+    const auto [u, v] = offset(x1, a1, s);
+    picTrinBuf.setFillColour(EXTRA_WEIGHT_COLOUR);
+    picTrinBuf.circle(plus(cx, u), minus(cy, v), weightRadius(intDiv(c, 3)));
+}
+
+void drawArm2(ui::DrawingSurface& picTrinBuf, const ArmsGeometry& geometry,
+              const ModelParams& params, double a1, double h1, double a2, double h2, double x2,
+              std::int32_t& axleX, std::int32_t& axleY) {
+    const std::int32_t cx = geometry.pivotX, cy = geometry.pivotY;
+    const double s = geometry.metresPerPixel;
+    const double w1 = params.arm1.width, w2 = params.arm2.width;
+    // Arm 2 points along a1 + a2 on the screen, whichever way its position is shown.
+    const double a = a1 + a2;
+    if (!usableScale(s) || !allFinite({a1, h1, w1, a2, a, h2, w2}))
+        return;
+    // Arm 2's axle sits half an arm width inside the end of arm 1 opposite the counterweight.
+    const Offset axle = offset(h1 - w1 / 2, a1, s);
+    axleX = minus(cx, axle.x);
+    axleY = plus(cy, axle.y);
+
+    const auto [p, q] = offset(h2, a, s);
+    const std::int32_t c = roundHalfEven(w2 / s);
+    picTrinBuf.setDrawWidth(c);
+    picTrinBuf.line(minus(axleX, p), plus(axleY, q), plus(axleX, p), minus(axleY, q), ARM2_COLOUR);
+    picTrinBuf.setDrawWidth(1);
+
+    drawAxle(picTrinBuf, axleX, axleY);
+    if (!std::isfinite(x2))
+        return;
+    const auto [u, v] = offset(x2, a, s);
+    picTrinBuf.setFillColour(EXTRA_WEIGHT_COLOUR);
+    picTrinBuf.circle(plus(axleX, u), minus(axleY, v), weightRadius(intDiv(c, 3)));
+}
+
+}  // namespace trindel::display
