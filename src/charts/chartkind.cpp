@@ -1,0 +1,150 @@
+#include "charts/chartkind.h"
+
+#include <QObject>
+#include <QRadioButton>
+
+namespace trindel::charts {
+
+namespace {
+
+struct KindButton {
+    ChartKind kind;
+    const char* button;
+};
+
+// Tested in this order; only one button per frame can be selected anyway.
+constexpr KindButton CHART_BUTTONS[] = {
+    {ChartKind::pos_t, "opt_pos_t"},     {ChartKind::pos2_pos1, "opt_pos2_pos1"},
+    {ChartKind::w_t, "opt_w_t"},         {ChartKind::w2_w1, "opt_w2_w1"},
+    {ChartKind::w1_pos1, "opt_w1_pos1"}, {ChartKind::w2_pos2, "opt_w2_pos2"},
+    {ChartKind::E1_E2, "opt_E1_E2"},     {ChartKind::Ek_Ep, "opt_Ek_Ep"},
+    {ChartKind::Ekp12, "opt_Ekp12"},
+};
+
+constexpr KindButton BUTTERFLY_BUTTONS[] = {
+    {ChartKind::diff_pos1, "opt_diff_pos1"},
+    {ChartKind::diff_pos2, "opt_diff_pos2"},
+    {ChartKind::diff_w1, "opt_diff_w1"},
+    {ChartKind::diff_w2, "opt_diff_w2"},
+};
+
+template <std::size_t N>
+ChartKind selectedOf(const QObject& form, const KindButton (&buttons)[N]) {
+    for (const KindButton& b : buttons) {
+        const auto* option = form.findChild<QRadioButton*>(QString::fromLatin1(b.button));
+        if (option && option->isChecked())
+            return b.kind;
+    }
+    return ChartKind::none;
+}
+
+const QString TIME = QStringLiteral("Tid (s)");
+const QString POSITION = QString::fromUtf8("Läge (varv)");
+const QString ROTATION = QStringLiteral("Rotation (varv/s)");
+const QString ENERGY = QStringLiteral("Energi (J)");
+
+LegendRow row(ui::Colour colour, const char* text, bool bold = false) {
+    return {colour, QString::fromUtf8(text), bold};
+}
+
+}  // namespace
+
+bool isTimeChart(ChartKind kind) {
+    switch (kind) {
+        case ChartKind::pos_t:
+        case ChartKind::w_t:
+        case ChartKind::E1_E2:
+        case ChartKind::Ek_Ep:
+        case ChartKind::Ekp12:
+        case ChartKind::diff_pos1:
+        case ChartKind::diff_pos2:
+        case ChartKind::diff_w1:
+        case ChartKind::diff_w2:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isPhaseChart(ChartKind kind) {
+    switch (kind) {
+        case ChartKind::pos2_pos1:
+        case ChartKind::w2_w1:
+        case ChartKind::w1_pos1:
+        case ChartKind::w2_pos2:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isEnergyChart(ChartKind kind) {
+    return kind == ChartKind::E1_E2 || kind == ChartKind::Ek_Ep || kind == ChartKind::Ekp12;
+}
+
+bool isButterflyChart(ChartKind kind) {
+    return kind == ChartKind::diff_pos1 || kind == ChartKind::diff_pos2 ||
+           kind == ChartKind::diff_w1 || kind == ChartKind::diff_w2;
+}
+
+ChartKind chartKindFromButtons(const QObject& form, bool butterflyOn) {
+    return butterflyOn ? selectedOf(form, BUTTERFLY_BUTTONS) : selectedOf(form, CHART_BUTTONS);
+}
+
+ChartLegend legendOf(ChartKind kind) {
+    const LegendRow arm1 = row(ARM1_COLOUR, "Arm1"), arm2 = row(ARM2_COLOUR, "Arm2");
+    const LegendRow total = row(TOTAL_COLOUR, "Totalt");
+    switch (kind) {
+        case ChartKind::pos_t:
+        case ChartKind::w_t:
+            return {{arm1, arm2}};
+        case ChartKind::E1_E2:
+            return {{arm1, arm2, total}};
+        case ChartKind::Ek_Ep:
+            return {{row(KINETIC_COLOUR, "Kinetisk"), row(POTENTIAL_COLOUR, "Läges"), total}};
+        case ChartKind::Ekp12:
+            // The kinetic rows are bold because their curves are the wide ones.
+            return {{row(ARM1_COLOUR, "Kin. Arm1", true), row(ARM1_COLOUR, "Pot."),
+                     row(ARM2_COLOUR, "Kin. Arm2", true), row(ARM2_COLOUR, "Pot.")}};
+        case ChartKind::w1_pos1:
+            return {{arm1}};
+        case ChartKind::w2_pos2:
+            return {{arm2}};
+        case ChartKind::diff_pos1:
+        case ChartKind::diff_pos2:
+        case ChartKind::diff_w1:
+        case ChartKind::diff_w2:
+            return {{row(ORIGINAL_COLOUR, "Original"), row(COPY_COLOUR, "Kopia")}};
+        default:
+            // One black curve needs no legend.
+            return {};
+    }
+}
+
+AxisCaptions axisCaptionsOf(ChartKind kind) {
+    switch (kind) {
+        case ChartKind::pos_t:
+        case ChartKind::diff_pos1:
+        case ChartKind::diff_pos2:
+            return {TIME, POSITION};
+        case ChartKind::w_t:
+        case ChartKind::diff_w1:
+        case ChartKind::diff_w2:
+            return {TIME, ROTATION};
+        case ChartKind::E1_E2:
+        case ChartKind::Ek_Ep:
+        case ChartKind::Ekp12:
+            return {TIME, ENERGY};
+        case ChartKind::pos2_pos1:
+            return {QStringLiteral("arm1 (varv)"), QStringLiteral("arm2 (varv)")};
+        case ChartKind::w2_w1:
+            return {QStringLiteral("arm1 (varv/s)"), QStringLiteral("arm2 (varv/s)")};
+        case ChartKind::w1_pos1:
+        case ChartKind::w2_pos2:
+            return {POSITION, ROTATION};
+        default:
+            return {};
+    }
+}
+
+}  // namespace trindel::charts

@@ -1,0 +1,406 @@
+// Where the axes cross, how they are laid out, their captions, tick labels and the legend.
+
+#include <limits>
+
+#include "chart_fixture.h"
+
+namespace trindel::charts::testing {
+namespace {
+
+const QLocale SWEDISH(QLocale::Swedish, QLocale::Sweden);
+const QLocale ENGLISH(QLocale::English, QLocale::UnitedStates);
+
+// The right edge of a label: the column just past its last pixel.
+int rightEdge(const QLabel* label) {
+    return label->x() + label->width();
+}
+
+TEST_F(ChartTest, TheLayoutHasTheDrawableHeightTheFixedPlacesAssume) {
+    // 266 pixels less the border of the surface on both sides.
+    EXPECT_EQ(window->height(), 262);
+}
+
+TEST_F(ChartTest, PositionRangeAboveZeroDetachesTheHorizontalAxisBelowTheFrame) {
+    ranges.posRelMin = 1.2 * TURN;
+    ranges.posRelMax = 3.4 * TURN;
+    fill(10000, [](std::int32_t) { return State{angleOfTurns(2.0), 3.0 * TURN, 0.0, 0.0}; });
+    ChartWindow& w = *window;
+    w.redraw(runOf(ChartKind::pos_t));
+    const ChartControls& c = w.controls;
+
+    EXPECT_TRUE(w.frame.axesDetached);
+    // 10 pixels below the lower end of the vertical axis line (row 232).
+    EXPECT_EQ(w.frame.xAxisY, 242);
+    EXPECT_EQ(c.x_axis->y1(), 242);
+    EXPECT_EQ(c.x_axis->y2(), 242);
+    EXPECT_EQ(c.x_axis->x1(), 56);
+    EXPECT_EQ(c.x_axis->x2(), 400);
+    // A time chart keeps its vertical axis at the left end of the frame.
+    EXPECT_EQ(w.frame.yAxisX, 68);
+    EXPECT_EQ(c.y_axis->x1(), 68);
+    EXPECT_EQ(c.y_axis->x2(), 68);
+    EXPECT_EQ(c.y_axis->y1(), 232);
+    EXPECT_EQ(c.y_axis->y2(), 32);
+    EXPECT_EQ(c.yTickMin->x1(), 65);
+    EXPECT_EQ(c.yTickMin->x2(), 72);
+    // Both ends are labelled, however close to 0 they are.
+    EXPECT_EQ(c.lbl_yMin->text(), "1.2");
+    EXPECT_EQ(c.lbl_yMax->text(), "3.4");
+    EXPECT_FALSE(c.lbl_yMin->isHidden());
+    EXPECT_FALSE(c.lbl_yMax->isHidden());
+    // The axis lies in the lower half, so the legend goes up.
+    EXPECT_EQ(c.Frame_Info->y(), 262 / 8);
+    EXPECT_EQ(c.Frame_Info->x(), 416);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(c.xTick[i]->isVisible());
+        EXPECT_EQ(c.xTick[i]->y1(), 239);
+        EXPECT_EQ(c.xTick[i]->y2(), 246);
+        EXPECT_FALSE(c.lblx[i]->isHidden());
+        EXPECT_EQ(c.lblx[i]->y(), 248);
+    }
+    EXPECT_FALSE(c.xTickMin->isVisible());
+    EXPECT_FALSE(c.xTickMax->isVisible());
+    EXPECT_TRUE(c.lbl_xMin->isHidden());
+    EXPECT_TRUE(c.lbl_xMax->isHidden());
+    EXPECT_EQ(c.lbl_xAxis->y(), 242 - c.lbl_xAxis->height() / 2);
+}
+
+TEST_F(ChartTest, PhaseChartWhoseZeroColumnLiesLeftOfTheFrameDetachesBothAxes) {
+    ranges.pos1Min[1] = 0.2 * TURN;
+    ranges.pos1Max[1] = 0.9 * TURN;
+    ranges.pos2RelMin[1] = -0.3 * TURN;
+    ranges.pos2RelMax[1] = 0.4 * TURN;
+    ChartWindow& w = *window;
+    w.redraw(runOf(ChartKind::pos2_pos1));
+    const ChartControls& c = w.controls;
+
+    EXPECT_TRUE(w.frame.axesDetached);
+    EXPECT_EQ(w.frame.xAxisY, 242);
+    // 10 pixels left of the left end of the horizontal axis line (column 56).
+    EXPECT_EQ(w.frame.yAxisX, 46);
+    EXPECT_EQ(c.y_axis->x1(), 46);
+    EXPECT_EQ(c.yTickMax->x1(), 43);
+    EXPECT_EQ(c.yTickMax->x2(), 50);
+    EXPECT_EQ(c.lbl_xMin->text(), "0.2");
+    EXPECT_EQ(c.lbl_xMax->text(), "0.9");
+    EXPECT_FALSE(c.lbl_xMin->isHidden());
+    EXPECT_FALSE(c.lbl_xMax->isHidden());
+    EXPECT_EQ(c.lbl_xMin->y(), 248);
+    EXPECT_TRUE(c.xTickMin->isVisible());
+    EXPECT_EQ(c.xTickMin->y1(), 239);
+    EXPECT_EQ(c.xTickMax->y2(), 246);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(c.xTick[i]->isVisible());
+        EXPECT_TRUE(c.lblx[i]->isHidden());
+    }
+    EXPECT_EQ(rightEdge(c.lbl_yMin), 46 - 5);
+    EXPECT_EQ(rightEdge(c.lbl_yMax), 46 - 5);
+}
+
+TEST_F(ChartTest, PhaseChartAxesCrossAtZeroInsideTheFrame) {
+    ranges.pos1Min[1] = -0.3 * TURN;
+    ranges.pos1Max[1] = 0.6 * TURN;
+    ranges.pos2RelMin[1] = -0.8 * TURN;
+    ranges.pos2RelMax[1] = 0.2 * TURN;
+    ChartWindow& w = *window;
+    w.redraw(runOf(ChartKind::pos2_pos1));
+    const ChartControls& c = w.controls;
+
+    EXPECT_FALSE(w.frame.axesDetached);
+    // 68 + 1/3 of 320 columns; 224 - 0.8 of 184 rows.
+    EXPECT_EQ(w.frame.yAxisX, 175);
+    EXPECT_EQ(w.frame.xAxisY, 77);
+    EXPECT_EQ(c.x_axis->y1(), 77);
+    EXPECT_EQ(c.y_axis->x1(), 175);
+    // The axis lies in the upper half, so the legend goes down.
+    EXPECT_EQ(c.Frame_Info->y(), 262 * 5 / 8);
+    EXPECT_EQ(c.lbl_xMin->text(), "-0.3");
+    EXPECT_EQ(c.lbl_xMax->text(), "0.6");
+    EXPECT_EQ(c.lbl_yMin->text(), "-0.8");
+    EXPECT_EQ(c.lbl_yMax->text(), "0.2");
+    // Centred over the axis.
+    EXPECT_EQ(c.lbl_yAxis->x(), 175 - c.lbl_yAxis->width() / 2);
+    EXPECT_EQ(c.lbl_yAxis->y(), 8);
+}
+
+// An end value closer to 0 than a tenth of the span is left unlabelled, but only while the
+// axis through 0 marks it: with 0.05 .. 1.0 the zero row lies below the frame, the axes
+// detach, and both ends are labelled after all.
+TEST_F(ChartTest, EndCloserToZeroThanATenthOfTheSpanIsLeftUnlabelled) {
+    ChartWindow& w = *window;
+    const ChartControls& c = w.controls;
+    ChartRun run = runOf(ChartKind::pos_t);
+    w.redraw(run);  // the value frame
+    w.frame.yMin = 0.05;
+    w.frame.yMax = 1.0;
+    w.frame.xAxisY = 150;
+    layoutAxes(c, w.frame, run, SWEDISH);
+    EXPECT_FALSE(w.frame.axesDetached);
+    EXPECT_TRUE(c.lbl_yMin->isHidden());
+    EXPECT_EQ(c.lbl_yMin->text(), "");
+    EXPECT_FALSE(c.lbl_yMax->isHidden());
+    EXPECT_EQ(c.lbl_yMax->text(), "1,0");
+
+    ranges.posRelMin = -0.05 * TURN;
+    ranges.posRelMax = 1.0 * TURN;
+    w.redraw(run, SWEDISH);
+    EXPECT_FALSE(w.frame.axesDetached);
+    EXPECT_TRUE(c.lbl_yMin->isHidden());
+    EXPECT_EQ(c.lbl_yMin->text(), "");
+    EXPECT_EQ(c.lbl_yMax->text(), "1,0");
+
+    ranges.posRelMin = 0.05 * TURN;
+    w.redraw(run, SWEDISH);
+    EXPECT_TRUE(w.frame.axesDetached);
+    EXPECT_FALSE(c.lbl_yMin->isHidden());
+    EXPECT_FALSE(c.lbl_yMin->text().isEmpty());
+}
+
+struct TickCase {
+    const char* name;
+    QLocale locale;
+    const char* labels[4];
+};
+
+class TickLabels : public ChartTest, public ::testing::WithParamInterface<TickCase> {};
+
+TEST_P(TickLabels, MarkTheQuarterPointsOfTheCurrentBlockInTimeSinceStart) {
+    const TickCase& tc = GetParam();
+    ChartWindow& w = *window;
+    ChartRun run = runOf(ChartKind::E1_E2);
+    run.blockCount = 3;
+    w.redraw(run, tc.locale);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.controls.lblx[i]->text(), tc.labels[i]) << "lblx(" << i << ")";
+    // After Stop the tick labels are emptied.
+    run.blockCount = 0;
+    w.redraw(run, tc.locale);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.controls.lblx[i]->text(), "") << "lblx(" << i << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TickLabels,
+    ::testing::Values(TickCase{"Swedish", SWEDISH, {"22,5", "25,0", "27,5", "30,0"}},
+                      TickCase{"English", ENGLISH, {"22.5", "25.0", "27.5", "30.0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TickLabel, TakesOnlyTheDecimalSeparatorFromTheLocale) {
+    // No digit grouping and a plain minus, whatever the locale would otherwise write.
+    EXPECT_EQ(tickLabel(12345.67, ENGLISH), "12345.7");
+    EXPECT_EQ(tickLabel(12345.67, SWEDISH), "12345,7");
+    EXPECT_EQ(tickLabel(-12.34, SWEDISH), "-12,3");
+    EXPECT_EQ(tickLabel(0.0, SWEDISH), "0,0");
+    EXPECT_EQ(tickLabel(std::numeric_limits<double>::quiet_NaN(), SWEDISH), "");
+    EXPECT_EQ(tickLabel(std::numeric_limits<double>::infinity(), ENGLISH), "");
+}
+
+TEST_F(ChartTest, EndLabelsEndFivePixelsLeftOfTheVerticalAxisAfterTheirCaptionsChange) {
+    ChartWindow& w = *window;
+    const ChartControls& c = w.controls;
+    ranges.posRelMin = 0.5 * TURN;
+    ranges.posRelMax = 2.0 * TURN;
+    w.redraw(runOf(ChartKind::pos_t));
+    ASSERT_EQ(c.lbl_yMin->text(), "0.5");
+    const int narrow = c.lbl_yMin->width();
+    EXPECT_EQ(rightEdge(c.lbl_yMin), w.frame.yAxisX - 5);
+    EXPECT_EQ(rightEdge(c.lbl_yMax), w.frame.yAxisX - 5);
+
+    ranges.posRelMin = -12.3 * TURN;
+    ranges.posRelMax = 100.0 * TURN;
+    w.redraw(runOf(ChartKind::pos_t));
+    ASSERT_EQ(c.lbl_yMin->text(), "-12.3");
+    ASSERT_EQ(c.lbl_yMax->text(), "100.0");
+    EXPECT_GT(c.lbl_yMin->width(), narrow);
+    EXPECT_EQ(rightEdge(c.lbl_yMin), w.frame.yAxisX - 5);
+    EXPECT_EQ(rightEdge(c.lbl_yMax), w.frame.yAxisX - 5);
+    // The tops never change.
+    EXPECT_EQ(c.lbl_yMin->y(), 216);
+    EXPECT_EQ(c.lbl_yMax->y(), 32);
+}
+
+struct LegendCase {
+    ChartKind kind;
+    struct Row {
+        ui::Colour colour = 0;
+        const char* text = nullptr;  // hidden
+        bool bold = false;
+    } rows[4];
+    const char* xCaption;
+    const char* yCaption;
+};
+
+constexpr ui::Colour C404000 = ui::rgb(0, 64, 64), C800080 = ui::rgb(128, 0, 128),
+                     C0040C0 = ui::rgb(192, 64, 0), CC00000 = ui::rgb(0, 0, 192),
+                     C808000 = ui::rgb(0, 128, 128);
+
+const LegendCase LEGENDS[] = {
+    {ChartKind::pos_t, {{C404000, "Arm1"}, {C800080, "Arm2"}}, "Tid (s)", "Läge (varv)"},
+    {ChartKind::w_t, {{C404000, "Arm1"}, {C800080, "Arm2"}}, "Tid (s)", "Rotation (varv/s)"},
+    {ChartKind::E1_E2,
+     {{C404000, "Arm1"}, {C800080, "Arm2"}, {C0040C0, "Totalt"}},
+     "Tid (s)",
+     "Energi (J)"},
+    {ChartKind::Ek_Ep,
+     {{CC00000, "Kinetisk"}, {C808000, "Läges"}, {C0040C0, "Totalt"}},
+     "Tid (s)",
+     "Energi (J)"},
+    {ChartKind::Ekp12,
+     {{C404000, "Kin. Arm1", true},
+      {C404000, "Pot."},
+      {C800080, "Kin. Arm2", true},
+      {C800080, "Pot."}},
+     "Tid (s)",
+     "Energi (J)"},
+    {ChartKind::pos2_pos1, {}, "arm1 (varv)", "arm2 (varv)"},
+    {ChartKind::w2_w1, {}, "arm1 (varv/s)", "arm2 (varv/s)"},
+    {ChartKind::w1_pos1, {{C404000, "Arm1"}}, "Läge (varv)", "Rotation (varv/s)"},
+    {ChartKind::w2_pos2, {{C800080, "Arm2"}}, "Läge (varv)", "Rotation (varv/s)"},
+    {ChartKind::diff_pos1, {{CC00000, "Original"}, {C808000, "Kopia"}}, "Tid (s)", "Läge (varv)"},
+    {ChartKind::diff_pos2, {{CC00000, "Original"}, {C808000, "Kopia"}}, "Tid (s)", "Läge (varv)"},
+    {ChartKind::diff_w1,
+     {{CC00000, "Original"}, {C808000, "Kopia"}},
+     "Tid (s)",
+     "Rotation (varv/s)"},
+    {ChartKind::diff_w2,
+     {{CC00000, "Original"}, {C808000, "Kopia"}},
+     "Tid (s)",
+     "Rotation (varv/s)"},
+};
+
+class Legend : public ChartTest, public ::testing::WithParamInterface<LegendCase> {};
+
+TEST_P(Legend, ShowsTheRowsAndAxisCaptionsOfItsKind) {
+    const LegendCase& lc = GetParam();
+    ChartWindow& w = *window;
+    const ChartControls& c = w.controls;
+    // Ekp12 first, so that a row left bold would show.
+    w.redraw(runOf(ChartKind::Ekp12));
+    w.redraw(runOf(lc.kind));
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(::testing::Message() << "row " << r + 1);
+        const auto& row = lc.rows[r];
+        EXPECT_EQ(c.box[r]->isHidden(), row.text == nullptr);
+        EXPECT_EQ(c.lblBox[r]->isHidden(), row.text == nullptr);
+        if (!row.text)
+            continue;
+        EXPECT_EQ(c.box[r]->fillColour(), row.colour);
+        EXPECT_EQ(c.lblBox[r]->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(c.lblBox[r]->font().bold(), row.bold);
+    }
+    EXPECT_EQ(c.lbl_xAxis->text(), QString::fromUtf8(lc.xCaption));
+    EXPECT_EQ(c.lbl_yAxis->text(), QString::fromUtf8(lc.yCaption));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, Legend, ::testing::ValuesIn(LEGENDS));
+
+TEST_F(ChartTest, ButterflyModeTakesTheKindFromTheButterflyFrameOnly) {
+    ChartWindow& w = *window;
+    EXPECT_EQ(chartKindFromButtons(*w.form, false), ChartKind::none);  // opt_Energy
+    EXPECT_EQ(chartKindFromButtons(*w.form, true), ChartKind::diff_pos1);
+    w.select("opt_pos_t");
+    w.select("opt_diff_w1");
+    EXPECT_EQ(chartKindFromButtons(*w.form, false), ChartKind::pos_t);
+    const ChartKind kind = chartKindFromButtons(*w.form, true);
+    EXPECT_EQ(kind, ChartKind::diff_w1);
+    ChartRun run = runOf(kind);
+    run.butterflyOn = true;
+    w.redraw(run);
+    EXPECT_EQ(w.controls.lbl_xAxis->text(), "Tid (s)");
+    EXPECT_EQ(w.controls.lbl_yAxis->text(), "Rotation (varv/s)");
+    w.select("opt_None");
+    EXPECT_EQ(chartKindFromButtons(*w.form, false), ChartKind::none);
+    EXPECT_EQ(chartKindFromButtons(*w.form, true), ChartKind::diff_w1);
+}
+
+struct ButtonCase {
+    const char* option;
+    ChartKind kind;
+    bool time, phase;
+};
+
+class Buttons : public ChartTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(Buttons, ChooseTheirKind) {
+    const ButtonCase& bc = GetParam();
+    window->select(bc.option);
+    const bool butterfly = std::string_view(bc.option).starts_with("opt_diff");
+    EXPECT_EQ(chartKindFromButtons(*window->form, butterfly), bc.kind);
+    EXPECT_EQ(isTimeChart(bc.kind), bc.time);
+    EXPECT_EQ(isPhaseChart(bc.kind), bc.phase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryButton, Buttons,
+    ::testing::Values(ButtonCase{"opt_pos_t", ChartKind::pos_t, true, false},
+                      ButtonCase{"opt_pos2_pos1", ChartKind::pos2_pos1, false, true},
+                      ButtonCase{"opt_w_t", ChartKind::w_t, true, false},
+                      ButtonCase{"opt_w2_w1", ChartKind::w2_w1, false, true},
+                      ButtonCase{"opt_E1_E2", ChartKind::E1_E2, true, false},
+                      ButtonCase{"opt_Ek_Ep", ChartKind::Ek_Ep, true, false},
+                      ButtonCase{"opt_Ekp12", ChartKind::Ekp12, true, false},
+                      ButtonCase{"opt_w1_pos1", ChartKind::w1_pos1, false, true},
+                      ButtonCase{"opt_w2_pos2", ChartKind::w2_pos2, false, true},
+                      ButtonCase{"opt_diff_pos1", ChartKind::diff_pos1, true, false},
+                      ButtonCase{"opt_diff_pos2", ChartKind::diff_pos2, true, false},
+                      ButtonCase{"opt_diff_w1", ChartKind::diff_w1, true, false},
+                      ButtonCase{"opt_diff_w2", ChartKind::diff_w2, true, false},
+                      ButtonCase{"opt_torus", ChartKind::none, false, false}));
+
+struct FixedPlace {
+    ChartKind kind;
+    bool butterflyOn;
+    std::int32_t yAxisX, xAxisY;
+};
+
+class BeforeFirstStart : public ChartTest, public ::testing::WithParamInterface<FixedPlace> {};
+
+TEST_P(BeforeFirstStart, AxesStandAtFixedPlacesWithDesignCaptions) {
+    const FixedPlace& fp = GetParam();
+    ChartRun run = runOf(fp.kind);
+    run.neverStarted = true;
+    run.blockCount = 0;
+    run.butterflyOn = fp.butterflyOn;
+    ChartWindow& w = *window;
+    w.redraw(run);
+    EXPECT_EQ(w.frame.yAxisX, fp.yAxisX);
+    EXPECT_EQ(w.frame.xAxisY, fp.xAxisY);
+    EXPECT_FALSE(w.frame.axesDetached);
+    EXPECT_EQ(w.controls.lbl_yMin->text(), "yMin");
+    EXPECT_EQ(w.controls.lbl_yMax->text(), "yMax");
+    EXPECT_EQ(w.controls.lbl_xMin->text(), "xMin");
+    if (isTimeChart(fp.kind)) {
+        EXPECT_EQ(w.controls.lblx[0]->text(), "");
+    }
+    EXPECT_EQ(countDrawn(w.image(), 0, w.image().width() - 1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, BeforeFirstStart,
+                         ::testing::Values(FixedPlace{ChartKind::pos_t, false, 68, 131},
+                                           FixedPlace{ChartKind::w_t, false, 68, 131},
+                                           FixedPlace{ChartKind::w2_w1, false, (68 + 388) / 2, 131},
+                                           FixedPlace{ChartKind::E1_E2, false, 68, 262 * 3 / 4},
+                                           FixedPlace{ChartKind::Ekp12, false, 68, 262 * 3 / 4},
+                                           FixedPlace{ChartKind::diff_w2, true, 68, 131}));
+
+TEST_F(ChartTest, AfterStopTheAxesStayAndTheEndLabelsKeepTheirCaptions) {
+    ChartWindow& w = *window;
+    ranges.posRelMin = 1.2 * TURN;
+    ranges.posRelMax = 3.4 * TURN;
+    ChartRun run = runOf(ChartKind::pos_t);
+    run.blockCount = 2;
+    w.redraw(run);
+    ASSERT_EQ(w.frame.xAxisY, 242);
+    ranges.posRelMin = -1.0 * TURN;  // a later block's ranges must not show after Stop
+    run.blockCount = 0;
+    w.redraw(run);
+    EXPECT_EQ(w.frame.xAxisY, 242);
+    EXPECT_EQ(w.controls.x_axis->y1(), 242);
+    EXPECT_EQ(w.controls.lbl_yMin->text(), "1.2");
+    EXPECT_EQ(w.controls.lbl_yMax->text(), "3.4");
+    EXPECT_EQ(w.controls.lblx[3]->text(), "");
+    EXPECT_EQ(countDrawn(w.image(), 0, w.image().width() - 1), 0);
+}
+
+}  // namespace
+}  // namespace trindel::charts::testing
