@@ -1,0 +1,60 @@
+#pragma once
+// The energy display: nine bars on a common zero line in picEnergy, and the table of
+// energies in joules in frameEnergy.
+
+#include <QLocale>
+#include <QString>
+
+#include "model/energy.h"
+#include "ui/controls.h"
+#include "ui/surface.h"
+
+class QLabel;
+class QObject;
+
+namespace trindel::display {
+
+// The controls the energy display moves and writes, found by name in the main window.
+// A control the window lacks stays nullptr and is left out.
+struct EnergyControls {
+    ui::DrawingSurface* picEnergy = nullptr;
+    ui::LineControl* xAxis = nullptr;
+    ui::ShapeControl* box_Ek1 = nullptr;
+    ui::ShapeControl* box_Ep1 = nullptr;
+    ui::ShapeControl* box_Ek2 = nullptr;
+    ui::ShapeControl* box_Ep2 = nullptr;
+    ui::ShapeControl* box_E1 = nullptr;
+    ui::ShapeControl* box_E2 = nullptr;
+    ui::ShapeControl* box_Ek = nullptr;
+    ui::ShapeControl* box_Ep = nullptr;
+    ui::ShapeControl* box_Etot = nullptr;
+    QLabel* lblEk1 = nullptr;
+    QLabel* lblEp1 = nullptr;
+    QLabel* lblEtot1 = nullptr;
+    QLabel* lblEk2 = nullptr;
+    QLabel* lblEp2 = nullptr;
+    QLabel* lblEtot2 = nullptr;
+    QLabel* lblEk = nullptr;
+    QLabel* lblEp = nullptr;
+    QLabel* lblEtot = nullptr;
+
+    static EnergyControls find(const QObject& form);
+};
+
+// An energy as the table writes it, in the pattern "0.00": two decimals, at least one digit
+// before the locale's decimal separator, "-" for a negative value, no digit grouping. A value
+// that rounds to zero is written without a minus sign ("0,00", never "-0,00").
+QString energyText(double joules, const QLocale& locale = QLocale());
+
+// Fills the nine cells of the table; the sums are formed here from the unrounded values.
+void showEnergyTable(const EnergyControls& controls, double ek1, double ek2, double ep1, double ep2,
+                     const QLocale& locale = QLocale());
+
+// Sets the zero line and the nine bars from the energies on the scale energyMin (the bottom
+// row of picEnergy) to energyMax (row 0). A scale narrower than 0.00001 is widened by
+// raising energyMax, which keeps the raised value. A non-finite energy gives a bar of
+// height 0 on the zero line.
+void showEnergyBars(const EnergyControls& controls, const EnergySet& energies, double energyMin,
+                    double& energyMax);
+
+}  // namespace trindel::display
