@@ -44,8 +44,8 @@ inline QApplication& qtApp() {
 inline ui::LayoutSpec chartLayout() {
     using ui::ControlKind;
     const unsigned label = ui::AUTOSIZE | ui::TRANSPARENT;
-    ui::LayoutSpec spec{"frmTrindel1024", "Trindeln", 1024, 768, 8.0, {}};
-    auto add = [&spec](ui::ControlSpec c) { spec.controls.push_back(c); };
+    ui::LayoutSpec layout{"frmTrindel1024", "Trindeln", 1024, 768, 8.0, {}};
+    auto add = [&layout](ui::ControlSpec c) { layout.controls.push_back(c); };
     add({"frame_charts", ControlKind::frame, "", "Visa", 10, 10, 200, 300});
     const char* chartOptions[] = {"opt_Energy",    "opt_None",  "opt_torus", "opt_pos_t",
                                   "opt_pos2_pos1", "opt_w_t",   "opt_w2_w1", "opt_w1_pos1",
@@ -103,7 +103,7 @@ inline ui::LayoutSpec chartLayout() {
         add({boxLabels[r], ControlKind::label, "Frame_Info", captions[r], labelLeft[r], rowTops[r],
              0, 0, label});
     }
-    return spec;
+    return layout;
 }
 
 // One layout window with its chart controls and the chart state the controller keeps.

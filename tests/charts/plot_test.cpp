@@ -434,10 +434,10 @@ TEST_F(ChartTest, FarOffValuesAreDrawnClippedToTheSurface) {
 }
 
 TEST_F(ChartTest, AWindowMissingAChartControlIsLeftAlone) {
-    ui::LayoutSpec spec = chartLayout();
-    std::erase_if(spec.controls,
+    ui::LayoutSpec layout = chartLayout();
+    std::erase_if(layout.controls,
                   [](const ui::ControlSpec& c) { return std::string_view(c.name) == "lblx(2)"; });
-    ui::Form form(spec, nullptr);
+    ui::Form form(layout, nullptr);
     const ChartControls controls = ChartControls::find(form);
     EXPECT_FALSE(controls.complete());
     EXPECT_NE(controls.lblx[1], nullptr);
