@@ -148,6 +148,10 @@ QString tickLabel(double value, const QLocale& locale) {
     // Formatted in the C locale so that only the decimal separator follows the user's
     // settings: no digit grouping, and the plain minus sign.
     QString text = QString::number(value, 'f', 1);
+    // A small negative value that rounds to zero is written as zero, as the energy table
+    // writes it.
+    if (text == QLatin1String("-0.0"))
+        text.remove(0, 1);
     text.replace(QLatin1Char('.'), locale.decimalPoint());
     return text;
 }

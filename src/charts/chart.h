@@ -110,7 +110,8 @@ void layoutAxes(const ChartControls& controls, ChartFrame& frame, const ChartRun
                 const QLocale& locale = QLocale());
 
 // A tick or end label: one decimal, the locale's decimal separator, no grouping, "-" for
-// negatives. Empty for a value that is not a finite number.
+// negatives, none on a value that rounds to zero. Empty for a value that is not a finite
+// number.
 QString tickLabel(double value, const QLocale& locale);
 
 }  // namespace trindel::charts

@@ -191,6 +191,8 @@ TEST(TickLabel, TakesOnlyTheDecimalSeparatorFromTheLocale) {
     EXPECT_EQ(tickLabel(12345.67, SWEDISH), "12345,7");
     EXPECT_EQ(tickLabel(-12.34, SWEDISH), "-12,3");
     EXPECT_EQ(tickLabel(0.0, SWEDISH), "0,0");
+    EXPECT_EQ(tickLabel(-0.04, SWEDISH), "0,0");
+    EXPECT_EQ(tickLabel(-0.06, ENGLISH), "-0.1");
     EXPECT_EQ(tickLabel(std::numeric_limits<double>::quiet_NaN(), SWEDISH), "");
     EXPECT_EQ(tickLabel(std::numeric_limits<double>::infinity(), ENGLISH), "");
 }
