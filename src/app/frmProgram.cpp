@@ -622,6 +622,7 @@ charts::ChartRun frmProgram::chartRun() const {
     run.neverStarted = neverStarted;
     run.realTime = ctl<QCheckBox>("chk_RealTime")->isChecked();
     run.posAbs = isSelected("opt_PosAbs");
+    run.kind = charts::chartKindFromButtons(*mainForm, butterflyOn);
     return run;
 }
 

@@ -19,6 +19,7 @@
 #include "model/pens.h"
 #include "model/ranges.h"
 #include "model/trajectory.h"
+#include "torus/cells.h"
 #include "torus/view.h"
 #include "ui/form.h"
 

@@ -28,8 +28,11 @@ TEST_P(StartupTest, PicksTheLayoutByScreenWidthAndCentresIt) {
     EXPECT_EQ(program->mainForm->objectName(), c.name);
     EXPECT_EQ(program->mainForm->size(), c.window);
     EXPECT_EQ(program->sidePanelTop, c.sidePanelTop);
-    EXPECT_EQ(program->mainForm->frameGeometry().left(), (c.screenWidth - c.window.width()) / 2);
-    EXPECT_EQ(program->mainForm->frameGeometry().top(), c.top);
+    // Centred by the outer size, which includes whatever frame the platform adds.
+    const QRect outer = program->mainForm->frameGeometry();
+    EXPECT_EQ(outer.left(), trindel::intDiv(c.screenWidth - outer.width(), 2));
+    EXPECT_EQ(outer.top(), trindel::intDiv(c.screenHeight - outer.height(), 2));
+    EXPECT_EQ(outer.top() < 0, c.top < 0);
     EXPECT_EQ(caption(), "Trindeln");
     EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Paus");
     EXPECT_EQ(program->blockSteps, 10000);
