@@ -1,0 +1,155 @@
+#include "charts/chart.h"
+#include "program_fixture.h"
+
+using trindel::ui::DrawingSurface;
+
+namespace {
+
+// Pixels that are neither the surface's background nor black lines of the axes: the curves.
+int colouredPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            n += c != QColor(224, 224, 224);
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+class ViewsTest : public ProgramTest {
+  protected:
+    bool shown(const char* name) const { return !ctl<QWidget>(name)->isHidden(); }
+    QImage chart() const { return ctl<DrawingSurface>("picGraph")->image(); }
+    QImage torusView() const { return ctl<DrawingSurface>("picTorus")->image(); }
+    void select(const char* option) { ctl<QRadioButton>(option)->click(); }
+};
+
+TEST_F(ViewsTest, AChartChosenWhileStoppedShowsItsAxesAndNoCurve) {
+    select("opt_pos_t");
+    EXPECT_TRUE(shown("picGraph"));
+    EXPECT_FALSE(shown("picEnergy"));
+    EXPECT_FALSE(shown("frameEnergy"));
+    EXPECT_FALSE(shown("picTorus"));
+    EXPECT_EQ(colouredPixels(chart()), 0);
+    EXPECT_EQ(ctl<QLabel>("lbl_xAxis")->text(), "Tid (s)");
+    EXPECT_EQ(ctl<QLabel>("lbl_yAxis")->text(), "Läge (varv)");
+}
+
+TEST_F(ViewsTest, AChartGrowsOneStepPerTickDuringARun) {
+    select("opt_w_t");
+    program->cmdStart_Click();
+    EXPECT_EQ(colouredPixels(chart()), 0);  // real time: nothing until the first tick
+    ticks(1);
+    const int afterOne = colouredPixels(chart());
+    ticks(30);
+    EXPECT_GT(afterOne, 0);
+    EXPECT_GT(colouredPixels(chart()), afterOne);
+}
+
+TEST_F(ViewsTest, RealTimeClickedWhileStoppedRedrawsOnlyTheTorus) {
+    select("opt_pos_t");
+    const QImage before = chart();
+    ctl<QCheckBox>("chk_RealTime")->click();
+    EXPECT_EQ(chart(), before);
+    select("opt_torus");
+    EXPECT_TRUE(shown("picTorus"));
+    EXPECT_FALSE(shown("picGraph"));
+    ctl<DrawingSurface>("picTorus")->clear();
+    ctl<QCheckBox>("chk_RealTime")->click();
+    EXPECT_GT(colouredPixels(torusView()), 10000);
+}
+
+TEST_F(ViewsTest, ButterflyModeDuringARunStopsItAndShowsTheEmptyButterflyChart) {
+    select("opt_None");
+    program->cmdStart_Click();
+    ticks(5);
+    ctl<QCheckBox>("chk_butterfly")->click();
+    EXPECT_FALSE(running());
+    EXPECT_EQ(program->blockCount, 0);
+    EXPECT_TRUE(program->butterflyOn);
+    EXPECT_TRUE(shown("frame_start_butterfly"));
+    EXPECT_TRUE(shown("frame_graph_butterfly"));
+    EXPECT_FALSE(shown("frame_charts"));
+    EXPECT_TRUE(shown("picGraph"));
+    EXPECT_EQ(colouredPixels(chart()), 0);
+    EXPECT_EQ(ctl<QLabel>("lblBox1")->text(), "Original");
+    EXPECT_EQ(ctl<QLabel>("lblBox2")->text(), "Kopia");
+    // Copy 2 starts from the entered differences, in degrees.
+    EXPECT_DOUBLE_EQ(program->startAngle1[2], program->startAngle1[1] + 0.1 * trindel::PI / 180);
+
+    // Even with "Bara pendel" selected underneath, the run draws the butterfly chart.
+    program->cmdStart_Click();
+    ticks(20);
+    EXPECT_GT(colouredPixels(chart()), 0);
+    EXPECT_NE(program->block.angle1(2, 100), program->block.angle1(1, 100));
+}
+
+TEST_F(ViewsTest, LeavingButterflyModeBringsBackTheSelectedView) {
+    ctl<QCheckBox>("chk_butterfly")->click();
+    ctl<QCheckBox>("chk_butterfly")->click();
+    EXPECT_FALSE(program->butterflyOn);
+    EXPECT_TRUE(shown("frame_charts"));
+    EXPECT_FALSE(shown("frame_start_butterfly"));
+    EXPECT_TRUE(shown("picEnergy"));
+    EXPECT_FALSE(shown("picGraph"));
+
+    select("opt_torus");
+    ctl<QCheckBox>("chk_butterfly")->click();
+    EXPECT_TRUE(shown("picGraph"));  // the torus is never drawn in butterfly mode
+    EXPECT_FALSE(shown("picTorus"));
+    ctl<QCheckBox>("chk_butterfly")->click();
+    EXPECT_TRUE(shown("picTorus"));
+    EXPECT_FALSE(shown("picGraph"));
+}
+
+TEST_F(ViewsTest, ArmsOnlyCentresTheArmsViewAndEnergyPutsItBack) {
+    auto* arms = ctl<DrawingSurface>("picTrindel");
+    select("opt_None");
+    EXPECT_EQ(arms->y(), trindel::intDiv(program->mainForm->height() - arms->scaleWidth(), 2));
+    for (const char* panel : {"picEnergy", "frameEnergy", "picGraph", "picTorus"}) {
+        EXPECT_FALSE(shown(panel)) << panel;
+    }
+    select("opt_Energy");
+    EXPECT_EQ(arms->y(), program->sidePanelTop);
+    EXPECT_TRUE(shown("picEnergy"));
+    EXPECT_TRUE(shown("frameEnergy"));
+}
+
+TEST_F(ViewsTest, AbsoluteOrRelativeLeavesTheArmsViewAlone) {
+    program->cmdStart_Click();
+    ticks(3);
+    const QImage before = arms();
+    select("opt_PosAbs");
+    EXPECT_EQ(arms(), before);
+}
+
+TEST_F(ViewsTest, TheTorusTogglesItsControlsWithPause) {
+    select("opt_torus");
+    program->cmdStart_Click();
+    EXPECT_FALSE(shown("chk_circles"));
+    EXPECT_FALSE(shown("lblTorusArm1"));
+    ticks(10);
+    program->cmdPaus_Click();
+    EXPECT_TRUE(shown("chk_circles"));
+    EXPECT_TRUE(shown("chk_backside"));
+    EXPECT_TRUE(shown("lblTorusArm1"));
+    EXPECT_TRUE(shown("lblTorusArm2"));
+    program->cmdPaus_Click();
+    EXPECT_FALSE(shown("chk_backside"));
+    program->cmdStop_Click();
+    EXPECT_TRUE(shown("chk_circles"));
+    EXPECT_TRUE(shown("chk_backside"));
+}
+
+TEST_F(ViewsTest, HelperLinesComeAndGoWithTheirCheckBox) {
+    select("opt_torus");
+    const QImage withLines = torusView();
+    ctl<QCheckBox>("chk_circles")->click();
+    const QImage plain = torusView();
+    EXPECT_NE(plain, withLines);
+    ctl<QCheckBox>("chk_circles")->click();
+    EXPECT_EQ(torusView(), withLines);
+}
