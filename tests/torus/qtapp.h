@@ -1,0 +1,12 @@
+#pragma once
+// One QApplication for the whole test program (offscreen, as ctest sets it).
+
+#include <QApplication>
+
+inline QApplication& qtApp() {
+    static int argc = 1;
+    static char name[] = "test_torus";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
