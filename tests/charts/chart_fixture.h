@@ -35,8 +35,9 @@ inline QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "test_charts";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing Qt down from a static destructor can crash at exit.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // picGraph and its controls at the places of the 1024 layout, and the option buttons that

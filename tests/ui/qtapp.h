@@ -5,12 +5,14 @@
 #include <QString>
 #include <ostream>
 
+// Never destroyed: Qt's own globals may already be gone when static destructors run, and
+// tearing the application down then crashes at exit.
 inline QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Readable QStrings in test failures.

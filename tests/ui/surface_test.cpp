@@ -24,6 +24,7 @@ class SurfaceTest : public ::testing::Test {
         }
         return n;
     }
+    QApplication& app = qtApp();
     DrawingSurface surface;
 };
 
