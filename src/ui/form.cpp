@@ -12,6 +12,20 @@
 
 namespace trindel::ui {
 
+namespace {
+
+// A container without border or caption. (A style sheet could hide the border as well, but
+// it would stop the window's font from reaching the controls inside.)
+class PlainFrame : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+}  // namespace
+
 Form::Form(const LayoutSpec& layout, QObject* handlers) : handlers_(handlers) {
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
@@ -91,10 +105,7 @@ void Form::add(const ControlSpec& spec) {
             break;
         }
         case ControlKind::plainFrame: {
-            auto* frame = new QGroupBox(parent);
-            frame->setFlat(true);
-            frame->setStyleSheet("QGroupBox { border: 0; margin: 0; padding: 0; }");
-            widget = frame;
+            widget = new PlainFrame(parent);
             break;
         }
         case ControlKind::label:
@@ -107,6 +118,10 @@ void Form::add(const ControlSpec& spec) {
                 label->setPalette(p);
                 label->setFrameStyle(QFrame::Box | QFrame::Plain);
                 label->setAlignment(Qt::AlignCenter);
+            }
+            if (spec.flags & WRAP) {
+                label->setWordWrap(true);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             }
             if (spec.flags & CENTRED)
                 label->setAlignment(Qt::AlignCenter);

@@ -41,6 +41,7 @@ enum ControlFlag : unsigned {
     CENTRED = 1u << 5,      // label text centred
     AUTOSIZE = 1u << 6,     // label sizes itself to its caption
     RIGHT = 1u << 7,        // label text right-aligned
+    WRAP = 1u << 8,         // label text wraps at the label's width, from its top left
 };
 
 struct ControlSpec {
