@@ -24,7 +24,7 @@ Vec3 viewOf(const TorusModel& m, int column, int row) {
 
 }  // namespace
 
-TEST(ScanCell, ChainsFollowTheEdgesRowByRowAndLeaveTheBottomRowOut) {
+TEST(TorusScanCell, ChainsFollowTheEdgesRowByRowAndLeaveTheBottomRowOut) {
     TorusModel m = builtTorus();
     // A tilted quadrilateral, corners A, B, D, C round it; A is the top corner.
     const Vec3 a = viewOf(m, 100, 50), b = viewOf(m, 104, 52), d = viewOf(m, 102, 56),
@@ -41,7 +41,7 @@ TEST(ScanCell, ChainsFollowTheEdgesRowByRowAndLeaveTheBottomRowOut) {
     EXPECT_EQ(cell.spanRight, (std::vector<std::int32_t>{100, 100, 99, 98, 98, 100}));
 }
 
-TEST(ScanCell, TheTopCornerIsTheFirstOfEqualRows) {
+TEST(TorusScanCell, TheTopCornerIsTheFirstOfEqualRows) {
     TorusModel m = builtTorus();
     // A and B share the top row; A comes first round the cell.
     const Vec3 a = viewOf(m, 100, 50), b = viewOf(m, 106, 50), d = viewOf(m, 106, 53),
@@ -55,7 +55,7 @@ TEST(ScanCell, TheTopCornerIsTheFirstOfEqualRows) {
     EXPECT_EQ(cell.spanRight, (std::vector<std::int32_t>{100, 100, 100}));
 }
 
-TEST(ScanCell, ChainsThatZigzagAreClippedToTheRowsOfTheCell) {
+TEST(TorusScanCell, ChainsThatZigzagAreClippedToTheRowsOfTheCell) {
     TorusModel m = builtTorus();
     // Round the cell the rows go 40, 200, 90, 180: each chain descends, climbs and descends
     // again, so it would reach 250 rows where the cell has 160.
@@ -75,7 +75,7 @@ TEST(ScanCell, ChainsThatZigzagAreClippedToTheRowsOfTheCell) {
     }
 }
 
-TEST(ScanCell, ACellOnOnePixelRowHasNoSpans) {
+TEST(TorusScanCell, ACellOnOnePixelRowHasNoSpans) {
     TorusModel m = builtTorus();
     const Vec3 a = viewOf(m, 100, 70), b = viewOf(m, 101, 70), d = viewOf(m, 103, 70),
                c = viewOf(m, 99, 70);
@@ -85,7 +85,7 @@ TEST(ScanCell, ACellOnOnePixelRowHasNoSpans) {
     EXPECT_TRUE(m.cell(1, 1).spanRight.empty());
 }
 
-TEST(ScanCell, EveryFrontCellOfThePanelSpansItsCornerRowsWithinItsCornerColumns) {
+TEST(TorusScanCell, EveryFrontCellOfThePanelSpansItsCornerRowsWithinItsCornerColumns) {
     const TorusModel& m = builtTorus();
     int withRows = 0;
     for (int i = 0; i < m.ringSteps; ++i) {
@@ -118,7 +118,7 @@ TEST(ScanCell, EveryFrontCellOfThePanelSpansItsCornerRowsWithinItsCornerColumns)
     EXPECT_GT(withRows, 4000);
 }
 
-TEST(BuildTorus, ColumnBoxesAreTheUnionOfTheirFrontCellBoxes) {
+TEST(TorusBuild, ColumnBoxesAreTheUnionOfTheirFrontCellBoxes) {
     const TorusModel& m = builtTorus();
     for (int i = 0; i < m.ringSteps; ++i) {
         ColumnBox expected;
@@ -152,11 +152,11 @@ void PrintTo(const OcclusionCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class HideOccludedTest : public ::testing::TestWithParam<OcclusionCase> {};
+class TorusHideOccluded : public ::testing::TestWithParam<OcclusionCase> {};
 
 // Every box and column box is emptied, then one cover cell and its column are placed round
 // the tested cell's centre, far from every real centre, so only that pair can hide anything.
-TEST_P(HideOccludedTest, OnlyANearerOuterCellOfTheNearQuarterHides) {
+TEST_P(TorusHideOccluded, OnlyANearerOuterCellOfTheNearQuarterHides) {
     const OcclusionCase& c = GetParam();
     TorusModel m = builtTorus();
     for (ColumnBox& box : m.columnBox)
@@ -185,7 +185,7 @@ TEST_P(HideOccludedTest, OnlyANearerOuterCellOfTheNearQuarterHides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, HideOccludedTest,
+    Cases, TorusHideOccluded,
     ::testing::Values(
         OcclusionCase{"nearer outer cell, right quarter", 10, 40, 160, 70, true, true, true, true},
         OcclusionCase{"cover behind the tested cell", 10, 40, 160, 70, true, true, false, false},

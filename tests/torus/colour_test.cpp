@@ -10,7 +10,7 @@
 using namespace trindel::torus;
 using torustest::builtTorus;
 
-TEST(ColourModel, TheTorusBaseColourHasHue20InSinglePrecision) {
+TEST(TorusColourModel, TheTorusBaseColourHasHue20InSinglePrecision) {
     const modCol::Hls hls = modCol::RgbToHls(0.75f, 0.25f, 0.0f);
     // Single rounding leaves the hue one step below 20.
     EXPECT_EQ(hls.h, 19.999998f);
@@ -21,7 +21,7 @@ TEST(ColourModel, TheTorusBaseColourHasHue20InSinglePrecision) {
     EXPECT_EQ(builtTorus().surfaceSaturation, 1.0f);
 }
 
-TEST(ColourModel, GreysHaveNoHueAndNoSaturation) {
+TEST(TorusColourModel, GreysHaveNoHueAndNoSaturation) {
     for (const float grey : {0.0f, 0.4f, 1.0f}) {
         const modCol::Hls hls = modCol::RgbToHls(grey, grey, grey);
         EXPECT_EQ(hls.h, 0.0f);
@@ -34,7 +34,7 @@ TEST(ColourModel, GreysHaveNoHueAndNoSaturation) {
     }
 }
 
-TEST(ColourModel, PrimariesAndSecondariesSitOnTheirHues) {
+TEST(TorusColourModel, PrimariesAndSecondariesSitOnTheirHues) {
     struct Case {
         float r, g, b, h;
     };
@@ -51,7 +51,7 @@ TEST(ColourModel, PrimariesAndSecondariesSitOnTheirHues) {
     }
 }
 
-TEST(ColourModel, HlsRoundTripsOnBothSidesOfHalfLightness) {
+TEST(TorusColourModel, HlsRoundTripsOnBothSidesOfHalfLightness) {
     for (const float l : {0.2f, 0.5f, 0.7f}) {
         const modCol::Rgb rgb = modCol::HlsToRgb(200.0f, l, 0.6f);
         const modCol::Hls hls = modCol::RgbToHls(rgb.r, rgb.g, rgb.b);
@@ -61,7 +61,7 @@ TEST(ColourModel, HlsRoundTripsOnBothSidesOfHalfLightness) {
     }
 }
 
-TEST(ColourModel, HueChannelBringsTheHueIntoOneTurnOnce) {
+TEST(TorusColourModel, HueChannelBringsTheHueIntoOneTurnOnce) {
     EXPECT_FLOAT_EQ(modCol::HueChannel(0.2f, 1.0f, 30.0f), 0.6f);
     EXPECT_FLOAT_EQ(modCol::HueChannel(0.2f, 1.0f, 390.0f), 0.6f);
     EXPECT_FLOAT_EQ(modCol::HueChannel(0.2f, 1.0f, -330.0f), 0.6f);
@@ -77,20 +77,20 @@ struct ShadeCase {
     std::uint32_t colour;
 };
 
-class ShadeColourTest : public ::testing::TestWithParam<ShadeCase> {};
+class TorusShadeColour : public ::testing::TestWithParam<ShadeCase> {};
 
-TEST_P(ShadeColourTest, LightnessFollowsTheAngleToTheViewer) {
+TEST_P(TorusShadeColour, LightnessFollowsTheAngleToTheViewer) {
     const ShadeCase& c = GetParam();
     const Vec3 n{0.0, std::sqrt(1.0 - c.d * c.d), c.d};
     EXPECT_EQ(shadeColour(builtTorus(), n, lightDirection), c.colour) << c.d;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ramp, ShadeColourTest,
+INSTANTIATE_TEST_SUITE_P(Ramp, TorusShadeColour,
                          ::testing::Values(ShadeCase{1.0, 0x003377FF}, ShadeCase{0.5, 0x00003EBB},
                                            ShadeCase{0.25, 0x00002A80},
                                            ShadeCase{1e-9, 0x00001744}));
 
-TEST(ColourModel, EveryFrontCellLiesBetweenTheEndsOfTheRamp) {
+TEST(TorusColourModel, EveryFrontCellLiesBetweenTheEndsOfTheRamp) {
     const TorusModel& m = builtTorus();
     std::uint32_t darkest = 0xFFFFFFFF, lightest = 0;
     for (const TorusCell& cell : m.torusCell) {

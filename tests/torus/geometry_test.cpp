@@ -139,6 +139,10 @@ struct IndexCase {
     std::int32_t i, j;
 };
 
+void PrintTo(const IndexCase& c, std::ostream* os) {
+    *os << "u=" << c.u << " v=" << c.v;
+}
+
 class TorusCellIndexTest : public ::testing::TestWithParam<IndexCase> {};
 
 TEST_P(TorusCellIndexTest, AnglesOfAnySizeMapIntoTheTable) {

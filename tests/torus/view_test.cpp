@@ -198,9 +198,9 @@ void PrintTo(const MarkerCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class StartMarker : public TorusView, public ::testing::WithParamInterface<MarkerCase> {};
+class TorusStartMarker : public TorusView, public ::testing::WithParamInterface<MarkerCase> {};
 
-TEST_P(StartMarker, IsADotOnTheFrontARingOnTheBackOrNothing) {
+TEST_P(TorusStartMarker, IsADotOnTheFrontARingOnTheBackOrNothing) {
     const MarkerCase& c = GetParam();
     setChecks(false, c.backside);
     drawStartMarker(panel.controls, model(), c.theta1, c.theta2, c.posAbs);
@@ -228,7 +228,7 @@ TEST_P(StartMarker, IsADotOnTheFrontARingOnTheBackOrNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StartMarker,
+    Cases, TorusStartMarker,
     ::testing::Values(
         MarkerCase{"front-most point", -PI / 2, 0.0, false, false, MarkerCase::dot},
         MarkerCase{"front, Baksida checked", -PI / 2, 0.0, false, true, MarkerCase::dot},
@@ -251,9 +251,9 @@ void PrintTo(const WidthCase& c, std::ostream* os) {
     *os << (c.onFront ? "front" : "back") << " circles=" << c.circles << " backside=" << c.backside;
 }
 
-class SegmentWidth : public TorusView, public ::testing::WithParamInterface<WidthCase> {};
+class TorusSegmentWidth : public TorusView, public ::testing::WithParamInterface<WidthCase> {};
 
-TEST_P(SegmentWidth, FrontIsWiderWithEitherCheckBoxBackOnlyWithBaksida) {
+TEST_P(TorusSegmentWidth, FrontIsWiderWithEitherCheckBoxBackOnlyWithBaksida) {
     const WidthCase& c = GetParam();
     // Two points symmetric about the front-most (or back-most) meridian share a pixel row,
     // so the segment between them is level and its width is a count down one column.
@@ -283,7 +283,7 @@ TEST_P(SegmentWidth, FrontIsWiderWithEitherCheckBoxBackOnlyWithBaksida) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SegmentWidth,
+    Cases, TorusSegmentWidth,
     ::testing::Values(WidthCase{false, false, true, 1}, WidthCase{true, false, true, 2},
                       WidthCase{false, true, true, 2}, WidthCase{true, true, true, 2},
                       WidthCase{false, true, false, 1}, WidthCase{true, true, false, 1},
