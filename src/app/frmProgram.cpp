@@ -120,6 +120,10 @@ void frmProgram::Form_Load(QSize screen) {
     chartControls_ = charts::ChartControls::find(*mainForm);
     torusControls_ = torus::TorusControls::find(*mainForm);
     energyControls_ = display::EnergyControls::find(*mainForm);
+    QLabel* messageLine = ctl<QLabel>("lblMessage");
+    QPalette palette = messageLine->palette();
+    palette.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    messageLine->setPalette(palette);
     auto* picTrindel = ctl<ui::DrawingSurface>("picTrindel");
     viewWidth = picTrindel->scaleWidth();
     viewHeight = picTrindel->scaleHeight();
@@ -211,7 +215,7 @@ std::optional<ModelParams> frmProgram::parameterFields(bool checkMasses) {
     applyExtraPositionsAndFriction(p);
 
     if (!finite(p)) {
-        showMessage(tr("Ett av parametervärdena är för stort. Rätta fältet och försök igen."));
+        showMessage(tr("Ett parametervärde är för stort."));
         return std::nullopt;
     }
     if (roundHalfEven(p.graphTime / TIME_STEP) < 1) {
@@ -227,12 +231,10 @@ std::optional<ModelParams> frmProgram::parameterFields(bool checkMasses) {
             case ModelCheck::ok:
                 break;
             case ModelCheck::notFinite:
-                showMessage(tr("Parametrarna ger för stora värden för att kunna simuleras."));
+                showMessage(tr("Parametrarna ger för stora värden."));
                 return std::nullopt;
             case ModelCheck::singularMasses:
-                showMessage(
-                    tr("Parametrarna går inte att simulera: arm 2 behöver massa (armens eller "
-                       "extraviktens, med extravikten utanför axeln)."));
+                showMessage(tr("Arm 2 saknar massa: går inte att simulera."));
                 return std::nullopt;
         }
     }
@@ -283,7 +285,7 @@ std::optional<frmProgram::StartValues> frmProgram::startFields() {
     applyExtraPositionsAndFriction(p);
     if (!std::isfinite(v.angle1) || !std::isfinite(v.angle2) || !std::isfinite(v.rate1) ||
         !std::isfinite(v.rate2) || !finite(p)) {
-        showMessage(tr("Ett av startvärdena eller friktionerna är för stort. Rätta fältet."));
+        showMessage(tr("Ett startvärde eller en friktion är för stort."));
         return std::nullopt;
     }
     return v;
@@ -305,7 +307,7 @@ bool frmProgram::butterflyFieldsValid() {
     for (const char* field :
          {"txtDiffPosArm1", "txtDiffPosArm2", "txtDiffRotArm1", "txtDiffRotArm2"}) {
         if (!std::isfinite(number(field))) {
-            showMessage(tr("En av differenserna är för stor. Rätta fältet."));
+            showMessage(tr("En differens är för stor."));
             return false;
         }
     }
@@ -358,7 +360,7 @@ void frmProgram::cmdShow_Click() {
         // The block being played was re-sized for the new graph time, so playback cannot go
         // on over it: the run stops and shows the starting position.
         cmdStop_Click();
-        showMessage(tr("GrafTid ändrades: körningen stoppades. Tryck Start för att köra igen."));
+        showMessage(tr("GrafTid ändrad: körningen stoppades."));
         return;
     }
     refreshViews();
@@ -430,10 +432,23 @@ TRINDEL_FIELD(txtDiffRotArm2, true)
 // ---------------------------------------------------------------------------------------------
 // Run control
 
-void frmProgram::integrateAndScan() {
+bool frmProgram::integrateAndScan() {
     integrateBlock(block, coefficients, params, TIME_STEP, blockSteps, butterflyOn);
+    // A motion too fast or too strongly damped for the fixed step runs away to infinity;
+    // such a block is never played back.
+    for (int copy = 1; copy <= (butterflyOn ? 2 : 1); ++copy) {
+        if (!std::isfinite(block.angle1(copy, blockSteps)) ||
+            !std::isfinite(block.angle2(copy, blockSteps)) ||
+            !std::isfinite(block.rate1(copy, blockSteps)) ||
+            !std::isfinite(block.rate2(copy, blockSteps))) {
+            cmdStop_Click();
+            showMessage(tr("Rörelsen blev instabil: körningen stoppades."));
+            return false;
+        }
+    }
     computeChartRanges(ranges, energies, block, coefficients, params, blockSteps, butterflyOn);
     samplesPerTick = SAMPLES_PER_TICK;
+    return true;
 }
 
 void frmProgram::cmdStart_Click() {
@@ -450,7 +465,7 @@ void frmProgram::cmdStart_Click() {
     const Coefficients trial = computeCoefficients(*fields);
     if (!finite(computeEnergies(trial, *fields, start->angle1, start->angle2, start->rate1,
                                 start->rate2))) {
-        showMessage(tr("Startvärdena ger en oändlig energi. Välj mindre rotationer."));
+        showMessage(tr("Startvärdena ger oändlig energi."));
         return;
     }
     clearMessage();
@@ -477,7 +492,8 @@ void frmProgram::cmdStart_Click() {
         block.rate1(2, 0) = startRate1[2];
         block.rate2(2, 0) = startRate2[2];
     }
-    integrateAndScan();
+    if (!integrateAndScan())
+        return;
     showTorusControls(false);
     if (chartOrTorusSelected() || butterflyOn) {
         if (torusShown()) {
@@ -523,7 +539,8 @@ void frmProgram::timer_Timer() {
             block.rate1(copy, 0) = block.rate1(copy, blockSteps);
             block.rate2(copy, 0) = block.rate2(copy, blockSteps);
         }
-        integrateAndScan();
+        if (!integrateAndScan())
+            return;
         showCurrentSample(a1, a2);
         if (chartOrTorusSelected() || butterflyOn) {
             if (torusShown()) {

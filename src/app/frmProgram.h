@@ -191,7 +191,7 @@ class frmProgram : public QObject {
 
     void fieldKeyDown(const char* field, int keycode);
     void fieldLostFocus(bool refresh);
-    void integrateAndScan();
+    bool integrateAndScan();
     void showCurrentSample(double& a1, double& a2);
     charts::ChartRun chartRun() const;
     torus::TorusRun torusRun() const;

@@ -325,7 +325,7 @@ TEST_F(ProgramTest, AnArmTwoWithoutMassIsRefused) {
     field("txtArm2m")->setText("0");
     program->cmdStart_Click();
     EXPECT_FALSE(running());
-    EXPECT_TRUE(program->message().contains("arm 2"));
+    EXPECT_TRUE(program->message().contains("Arm 2"));
     EXPECT_EQ(program->blockCount, 0);
     program->cmdShow_Click();
     EXPECT_DOUBLE_EQ(program->params.arm2.mass, 0.565);
@@ -362,4 +362,15 @@ TEST_F(ProgramTest, ShowWithANewGraphTimeDuringARunStopsIt) {
     program->cmdShow_Click();
     EXPECT_TRUE(running());
     EXPECT_EQ(program->playIndex, 60);
+}
+
+TEST_F(ProgramTest, ARunawayMotionStopsTheRunWithAMessage) {
+    // Friction this strong is far too stiff for the 1 ms step: the block runs off to infinity.
+    field("txtArm1k")->setText("1000000");
+    program->cmdStart_Click();
+    EXPECT_FALSE(running());
+    EXPECT_EQ(program->blockCount, 0);
+    EXPECT_TRUE(program->message().contains("instabil"));
+    const QImage image = arms();
+    EXPECT_EQ(QColor(image.pixel(program->pivotX, program->pivotY)), QColor(255, 224, 192));
 }
