@@ -513,6 +513,7 @@ void frmProgram::showCurrentSample(double& a1, double& a2) {
 }
 
 void frmProgram::timer_Timer() {
+    if (blockCount <= 0) return;  // a tick queued before Stop or a refused Start
     setCaption(QStringLiteral("T=") + numberField(intDiv(elapsedMs, 1000)) + "s");
     // The caption stops at about 24.8 days rather than wrapping to a negative time.
     if (elapsedMs <= std::numeric_limits<std::int32_t>::max() - TICK_MS)

@@ -7,6 +7,7 @@ inline QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "test_torus";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing Qt down from a static destructor can crash at exit.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
