@@ -153,3 +153,45 @@ TEST_F(ViewsTest, HelperLinesComeAndGoWithTheirCheckBox) {
     ctl<QCheckBox>("chk_circles")->click();
     EXPECT_EQ(torusView(), withLines);
 }
+
+TEST_F(ViewsTest, AChartRedrawnMidBlockEqualsTheChartGrownTickByTick) {
+    select("opt_pos_t");
+    program->cmdStart_Click();
+    ticks(150);
+    ASSERT_EQ(program->playIndex, 3000);
+    const QImage grown = chart();
+    select("opt_w_t");
+    EXPECT_NE(chart(), grown);
+    select("opt_pos_t");
+    EXPECT_EQ(chart(), grown);
+    ticks(1);  // and playback goes on from the replayed pens
+    select("opt_w_t");
+    select("opt_pos_t");
+    const QImage afterOneMore = chart();
+    EXPECT_NE(afterOneMore, grown);
+}
+
+TEST_F(ViewsTest, ResumingRedrawsTheTorusPathAsItWasGrown) {
+    select("opt_torus");
+    program->cmdStart_Click();
+    ticks(120);
+    const QImage grown = torusView();
+    program->cmdPaus_Click();
+    EXPECT_NE(torusView(), grown);  // the direction arcs are shown while paused
+    program->cmdPaus_Click();
+    EXPECT_EQ(torusView(), grown);
+}
+
+TEST_F(ViewsTest, WithoutRealTimeEachBlockIsDrawnWholeAtOnce) {
+    ctl<QCheckBox>("chk_RealTime")->click();
+    select("opt_pos_t");
+    field("txtGraphTime")->setText("1");
+    program->cmdStart_Click();
+    const QImage whole = chart();
+    EXPECT_GT(colouredPixels(whole), 0);
+    ticks(10);
+    EXPECT_EQ(chart(), whole);  // ticks add nothing to the chart
+    ticks(40);                  // the block end draws the next block whole
+    EXPECT_EQ(program->blockCount, 2);
+    EXPECT_NE(chart(), whole);
+}
