@@ -513,7 +513,8 @@ void frmProgram::showCurrentSample(double& a1, double& a2) {
 }
 
 void frmProgram::timer_Timer() {
-    if (blockCount <= 0) return;  // a tick queued before Stop or a refused Start
+    if (blockCount <= 0)
+        return;  // a tick queued before Stop or a refused Start
     setCaption(QStringLiteral("T=") + numberField(intDiv(elapsedMs, 1000)) + "s");
     // The caption stops at about 24.8 days rather than wrapping to a negative time.
     if (elapsedMs <= std::numeric_limits<std::int32_t>::max() - TICK_MS)
@@ -659,21 +660,25 @@ torus::TorusRun frmProgram::torusRun() const {
     return run;
 }
 
+void frmProgram::showSidePanel(SidePanel panel) {
+    // The arms view sits at the top beside a panel, and in the window's middle alone.
+    auto* picTrindel = ctl<ui::DrawingSurface>("picTrindel");
+    ui::setTop(picTrindel, panel == SidePanel::none
+                               ? intDiv(mainForm->height() - picTrindel->scaleWidth(), 2)
+                               : sidePanelTop);
+    ctl<QWidget>("picEnergy")->setVisible(panel == SidePanel::energy);
+    ctl<QWidget>("frameEnergy")->setVisible(panel == SidePanel::energy);
+    ctl<QWidget>("picGraph")->setVisible(panel == SidePanel::chart);
+    ctl<QWidget>("picTorus")->setVisible(panel == SidePanel::torus);
+}
+
 void frmProgram::redrawChart() {
-    ui::setTop(ctl<QWidget>("picTrindel"), sidePanelTop);
-    ctl<QWidget>("picEnergy")->hide();
-    ctl<QWidget>("frameEnergy")->hide();
-    ctl<QWidget>("picTorus")->hide();
-    ctl<QWidget>("picGraph")->show();
+    showSidePanel(SidePanel::chart);
     charts::redrawChart(chartControls_, chartFrame, pens, energies, chartRun());
 }
 
 void frmProgram::redrawTorus() {
-    ui::setTop(ctl<QWidget>("picTrindel"), sidePanelTop);
-    ctl<QWidget>("picEnergy")->hide();
-    ctl<QWidget>("frameEnergy")->hide();
-    ctl<QWidget>("picGraph")->hide();
-    ctl<QWidget>("picTorus")->show();
+    showSidePanel(SidePanel::torus);
     torus::redrawTorus(torusControls_, torusModel, pens, torusRun());
 }
 
@@ -722,20 +727,12 @@ void frmProgram::chk_butterfly_Click() {
 }
 
 void frmProgram::opt_none_click() {
-    auto* picTrindel = ctl<ui::DrawingSurface>("picTrindel");
-    ui::setTop(picTrindel, intDiv(mainForm->height() - picTrindel->scaleWidth(), 2));
-    ctl<QWidget>("picEnergy")->hide();
-    ctl<QWidget>("frameEnergy")->hide();
-    ctl<QWidget>("picGraph")->hide();
-    ctl<QWidget>("picTorus")->hide();
+    showSidePanel(SidePanel::none);
 }
 
+// The energies shown are brought up to date by the next tick or refresh.
 void frmProgram::opt_Energy_Click() {
-    ui::setTop(ctl<QWidget>("picTrindel"), sidePanelTop);
-    ctl<QWidget>("picGraph")->hide();
-    ctl<QWidget>("picTorus")->hide();
-    ctl<QWidget>("picEnergy")->show();
-    ctl<QWidget>("frameEnergy")->show();
+    showSidePanel(SidePanel::energy);
 }
 
 void frmProgram::opt_torus_Click() {

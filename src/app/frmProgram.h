@@ -196,6 +196,8 @@ class frmProgram : public QObject {
     charts::ChartRun chartRun() const;
     torus::TorusRun torusRun() const;
     void showTorusControls(bool shown);
+    enum class SidePanel { none, energy, chart, torus };
+    void showSidePanel(SidePanel panel);
 
     charts::ChartControls chartControls_;
     torus::TorusControls torusControls_;

@@ -18,27 +18,16 @@
 #include "model/numbers.h"
 #include "model/params.h"
 #include "model/ranges.h"
+#include "qtapp.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/surface.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace trindel::charts::testing {
 
 inline constexpr double TURN = 6.2831853;
 
-inline QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "test_charts";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: tearing Qt down from a static destructor can crash at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using ::qtApp;
 
 // picGraph and its controls at the places of the 1024 layout, and the option buttons that
 // choose the chart.

@@ -10,7 +10,7 @@
 
 #include "model/numbers.h"
 #include "model/params.h"
-#include "ui/qtapp.h"
+#include "qtapp.h"
 
 namespace trindel::display {
 namespace {

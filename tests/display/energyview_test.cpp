@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/numbers.h"
+#include "qtapp.h"
 #include "ui/form.h"
-#include "ui/qtapp.h"
 
 namespace trindel::display {
 namespace {

@@ -9,7 +9,7 @@
 // tearing the application down then crashes at exit.
 inline QApplication& qtApp() {
     static int argc = 1;
-    static char name[] = "test_app";
+    static char name[] = "trindel_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     return *app;
