@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/motion.h"
+#include "model/accelerations.h"
 
 namespace trindel {
 
@@ -15,7 +15,7 @@ using State = std::array<double, 4>;
 // The slope of the state at y: the rates, and the accelerations there.
 State slope(const Coefficients& c, const ModelParams& p, const State& y) {
     State k{y[2], y[3], 0.0, 0.0};
-    computeAccelerations(c, p, y[0], y[1], y[2], y[3], k[2], k[3]);
+    accelerations(c, p, y[0], y[1], y[2], y[3], k[2], k[3]);
     return k;
 }
 
