@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 #include "charts/chart.h"
@@ -132,6 +133,13 @@ void layoutVerticalAxis(const ChartControls& c, const ChartFrame& f, const Chart
     ui::setLeft(c.lbl_yAxis, roundHalfEven(Max2(10, centred)));
 }
 
+// Right edge 5 pixels left of the vertical axis. Left of a detached axis there is little
+// room, and a long caption would lose its leading digits beyond the surface's left edge and
+// read as another number: it starts at that edge then, running under the tick mark.
+void alignLeftOfAxis(QLabel* label, std::int32_t axisX) {
+    ui::setLeft(label, std::max(0, axisX - label->width() - 5));
+}
+
 void labelEnds(const ChartControls& c, const ChartFrame& f, const QLocale& locale) {
     const bool d = f.axesDetached;
     labelEnd(c.lbl_yMin, f.yMin, f.yMin, f.yMax, d, locale);
@@ -190,9 +198,9 @@ void layoutAxes(const ChartControls& c, ChartFrame& f, const ChartRun& run, cons
     layoutVerticalAxis(c, f, run);
     if (run.blockCount >= 1)
         labelEnds(c, f, locale);
-    // Right edges 5 pixels left of the vertical axis, whatever their captions now are.
-    ui::setLeft(c.lbl_yMin, f.yAxisX - c.lbl_yMin->width() - 5);
-    ui::setLeft(c.lbl_yMax, f.yAxisX - c.lbl_yMax->width() - 5);
+    // Placed by the widths of their final captions.
+    alignLeftOfAxis(c.lbl_yMin, f.yAxisX);
+    alignLeftOfAxis(c.lbl_yMax, f.yAxisX);
 }
 
 }  // namespace trindel::charts

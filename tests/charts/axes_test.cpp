@@ -221,6 +221,27 @@ TEST_F(ChartTest, EndLabelsEndFivePixelsLeftOfTheVerticalAxisAfterTheirCaptionsC
     EXPECT_EQ(c.lbl_yMax->y(), 32);
 }
 
+// Left of a detached vertical axis there are only 41 pixels; a caption wider than that starts
+// at the surface's left edge instead of losing its leading digits, and a narrow one keeps its
+// right edge 5 pixels left of the axis.
+TEST_F(ChartTest, EndLabelTooWideForTheRoomLeftOfADetachedAxisStartsAtTheLeftEdge) {
+    ranges.pos1Min[1] = 0.2 * TURN;
+    ranges.pos1Max[1] = 0.9 * TURN;
+    ranges.pos2RelMin[1] = -12345.6 * TURN;
+    ranges.pos2RelMax[1] = -12.0 * TURN;
+    ChartWindow& w = *window;
+    const ChartControls& c = w.controls;
+    w.redraw(runOf(ChartKind::pos2_pos1));
+
+    ASSERT_TRUE(w.frame.axesDetached);
+    ASSERT_EQ(w.frame.yAxisX, 46);
+    ASSERT_EQ(c.lbl_yMin->text(), "-12345.6");
+    ASSERT_GT(c.lbl_yMin->width(), 46 - 5);
+    EXPECT_EQ(c.lbl_yMin->x(), 0);
+    EXPECT_EQ(c.lbl_yMax->text(), "-12.0");
+    EXPECT_EQ(rightEdge(c.lbl_yMax), 46 - 5);
+}
+
 struct LegendCase {
     ChartKind kind;
     struct Row {
