@@ -218,7 +218,7 @@ std::optional<ModelParams> frmProgram::parameterFields(bool checkMasses) {
         showMessage(tr("Ett parametervärde är för stort."));
         return std::nullopt;
     }
-    if (roundHalfEven(p.graphTime / TIME_STEP) < 1) {
+    if (p.graphTime < TIME_STEP) {
         showMessage(tr("GrafTid måste vara minst 0.001 s."));
         return std::nullopt;
     }
@@ -251,7 +251,9 @@ bool frmProgram::readParameters() {
     blockSteps = roundHalfEven(params.graphTime / TIME_STEP);
     samplesPerTick = roundHalfEven(0.02 / TIME_STEP);
     ticksPerBlock = roundHalfEven(params.graphTime / 0.02);
-    if (params.graphTime != params.lastGraphTime) {
+    // "Standard" resets the graph time the block was sized for without re-sizing it, so
+    // the block's own size is checked as well.
+    if (params.graphTime != params.lastGraphTime || block.blockSteps() != blockSteps) {
         block.resize(blockSteps);
         params.lastGraphTime = params.graphTime;
     }
@@ -352,9 +354,12 @@ bool frmProgram::isNumericKey(int keycode) {
 }
 
 void frmProgram::cmdShow_Click() {
-    const double oldGraphTime = params.graphTime;
-    if (!readParameters())
+    // The refresh reads the starting values; checked first, a refusal there leaves the
+    // parameters with the coefficients worked out from them.
+    if (!parameterFields(true) || !startFields())
         return;
+    const double oldGraphTime = params.graphTime;
+    readParameters();
     clearMessage();
     if (blockCount > 0 && params.graphTime != oldGraphTime) {
         // The block being played was re-sized for the new graph time, so playback cannot go
@@ -375,12 +380,18 @@ void frmProgram::cmdDefault_Click() {
     cmdStop_Click();
 }
 
+// A refused starting value keeps the weight where the coefficients have it; the refresh
+// that follows the corrected field reads the bar again.
 void frmProgram::scr_m1Pos_Change() {
+    if (!startFields())
+        return;
     params.arm1.extraPos = ctl<QScrollBar>("scr_m1Pos")->value() * params.arm1.halfLength / 100;
     refreshViews();
 }
 
 void frmProgram::scr_m2Pos_Change() {
+    if (!startFields())
+        return;
     params.arm2.extraPos = ctl<QScrollBar>("scr_m2Pos")->value() * params.arm2.halfLength / 100;
     refreshViews();
 }
@@ -599,7 +610,9 @@ void frmProgram::cmdStop_Click() {
     ctl<QPushButton>("cmdPaus")->setText(tr("&Paus"));
     mainForm->timer()->stop();
     refreshViews();
-    if (chartOrTorusSelected()) {
+    // In butterfly mode the chart area holds the butterfly chart whatever the hidden view
+    // options say, so it is redrawn then too.
+    if (chartOrTorusSelected() || butterflyOn) {
         if (torusShown()) {
             torusControls_.chk_circles->setVisible(true);
             torusControls_.chk_backside->setVisible(true);

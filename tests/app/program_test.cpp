@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "model/numbers.h"
@@ -242,6 +243,22 @@ TEST_F(ProgramTest, StandardDuringARunStopsAndShowsTheDefaults) {
     EXPECT_DOUBLE_EQ(program->params.arm2.frictionHalf, 0.0);
 }
 
+TEST_F(ProgramTest, StandardAfterAnotherGraphTimeLeavesABlockSizedForTheNextStart) {
+    // "Standard" puts the graph time back to 10 s without touching the block, which was
+    // sized for 4 s: the next Start must size it again before playing it.
+    field("txtGraphTime")->setText("4");
+    program->cmdStart_Click();
+    ASSERT_EQ(program->block.blockSteps(), 4000);
+    program->cmdDefault_Click();
+    program->cmdStart_Click();
+    ASSERT_TRUE(running());
+    EXPECT_EQ(program->blockSteps, 10000);
+    EXPECT_EQ(program->block.blockSteps(), 10000);
+    ticks(500);
+    EXPECT_EQ(program->blockCount, 2);
+    EXPECT_TRUE(std::isfinite(program->block.angle1(1, 10000)));
+}
+
 TEST_F(ProgramTest, AGraphTimeBelowOneTickMakesEveryTickABlockEnd) {
     field("txtGraphTime")->setText("0.015");
     program->cmdStart_Click();
@@ -314,11 +331,11 @@ TEST_P(RefusedInputTest, StartAndShowKeepTheRunAndTheParameters) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, RefusedInputTest,
     ::testing::Values(RefusedCase{"txtGraphTime", "0"}, RefusedCase{"txtGraphTime", "0.0004"},
-                      RefusedCase{"txtGraphTime", "-3"}, RefusedCase{"txtGraphTime", "abc"},
-                      RefusedCase{"txtGraphTime", "5000"}, RefusedCase{"txtGraphTime", "1e400"},
-                      RefusedCase{"txtArm1L", "1e400"}, RefusedCase{"txtArm2Mass", "-1e400"},
-                      RefusedCase{"txtArm1k", "1e999"}, RefusedCase{"txtArm1W", "1e200"},
-                      RefusedCase{"txtArm2Rot0", "1e400"}));
+                      RefusedCase{"txtGraphTime", "0.0008"}, RefusedCase{"txtGraphTime", "-3"},
+                      RefusedCase{"txtGraphTime", "abc"}, RefusedCase{"txtGraphTime", "5000"},
+                      RefusedCase{"txtGraphTime", "1e400"}, RefusedCase{"txtArm1L", "1e400"},
+                      RefusedCase{"txtArm2Mass", "-1e400"}, RefusedCase{"txtArm1k", "1e999"},
+                      RefusedCase{"txtArm1W", "1e200"}, RefusedCase{"txtArm2Rot0", "1e400"}));
 
 TEST_F(ProgramTest, AnArmTwoWithoutMassIsRefused) {
     field("txtArm2Mass")->setText("0");
@@ -344,6 +361,39 @@ TEST_F(ProgramTest, AnOverflowingStartingValueKeepsThePreviousState) {
     EXPECT_FALSE(program->message().isEmpty());
     EXPECT_EQ(program->startAngle1[1], angle);
     EXPECT_EQ(arms(), before);
+}
+
+TEST_F(ProgramTest, ShowRefusedForAStartingValueAppliesNoParameter) {
+    program->cmdStart_Click();
+    ticks(3);
+    field("txtArm1L")->setText("500");
+    field("txtGraphTime")->setText("4");
+    field("txtArm1Pos0")->setText("1e400");
+    program->cmdShow_Click();
+    EXPECT_FALSE(program->message().isEmpty());
+    EXPECT_TRUE(running());
+    EXPECT_EQ(program->playIndex, 60);
+    EXPECT_DOUBLE_EQ(program->params.arm1.length, 0.67);
+    EXPECT_EQ(program->blockSteps, 10000);
+    EXPECT_EQ(program->block.blockSteps(), 10000);
+    EXPECT_DOUBLE_EQ(program->metresPerPixel, 1.6875 / program->viewWidth);
+    // The coefficients the next block is integrated with still belong to the parameters.
+    EXPECT_EQ(program->coefficients.halfInertiaAll,
+              trindel::computeCoefficients(program->params).halfInertiaAll);
+}
+
+TEST_F(ProgramTest, AScrollBarMovedWhileAStartingValueIsRefusedWaitsForTheField) {
+    field("txtArm1Pos0")->setText("1e400");
+    ctl<QScrollBar>("scr_m1Pos")->setValue(100);
+    EXPECT_FALSE(program->message().isEmpty());
+    EXPECT_DOUBLE_EQ(program->params.arm1.extraPos, 0.1675);
+    EXPECT_EQ(program->coefficients.extraInertia1,
+              trindel::computeCoefficients(program->params).extraInertia1);
+    // Once the field reads again, the next refresh takes the bar's position.
+    field("txtArm1Pos0")->setText("40");
+    leave("txtArm1Pos0");
+    EXPECT_TRUE(program->message().isEmpty());
+    EXPECT_DOUBLE_EQ(program->params.arm1.extraPos, program->params.arm1.halfLength);
 }
 
 TEST_F(ProgramTest, ShowWithANewGraphTimeDuringARunStopsIt) {

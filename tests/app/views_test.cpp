@@ -87,6 +87,23 @@ TEST_F(ViewsTest, ButterflyModeDuringARunStopsItAndShowsTheEmptyButterflyChart) 
     EXPECT_NE(program->block.angle1(2, 100), program->block.angle1(1, 100));
 }
 
+TEST_F(ViewsTest, StopRedrawsTheButterflyChartWhateverTheHiddenViewOptionSays) {
+    // The butterfly chart is shown over "Energi" as over any chart option; Stop redraws it
+    // as the empty chart of a stopped run in both cases.
+    for (const char* underneath : {"opt_Energy", "opt_pos_t"}) {
+        start();
+        select(underneath);
+        ctl<QCheckBox>("chk_butterfly")->click();
+        program->cmdStart_Click();
+        ticks(5);
+        ASSERT_FALSE(ctl<QLabel>("lblx(0)")->text().isEmpty()) << underneath;
+        program->cmdStop_Click();
+        EXPECT_TRUE(shown("picGraph")) << underneath;
+        EXPECT_TRUE(ctl<QLabel>("lblx(0)")->text().isEmpty()) << underneath;
+        EXPECT_EQ(colouredPixels(chart()), 0) << underneath;
+    }
+}
+
 TEST_F(ViewsTest, LeavingButterflyModeBringsBackTheSelectedView) {
     ctl<QCheckBox>("chk_butterfly")->click();
     ctl<QCheckBox>("chk_butterfly")->click();
