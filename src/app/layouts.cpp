@@ -638,18 +638,19 @@ void addChart(Builder& b, const Places& p) {
     b.label("lbl_yAxis", pic, "y", {std::max(10, axisX - 3), p.lblYAxisTop, 0, 0}, ui::AUTOSIZE);
 }
 
-// The torus view: its two check boxes in the top left corner, the arcs' labels near the
-// front-most point of the torus (the torus code moves them beside the arcs).
+// The torus view: its two check boxes in the top corners, within the 20-pixel margin above
+// the torus, the arcs' labels near the front-most point of the torus (the torus code moves
+// them beside the arcs).
 void addTorus(Builder& b, const Places& p) {
     const char* pic = "picTorus";
     b.add(pic, ControlKind::surface, "", "", p.picTorus, ui::HIDDEN);
-    constexpr int width = 84;
-    b.add("chk_backside", ControlKind::checkBox, pic, "Baksida", {4, 4, width, OPTION + 1},
-          ui::CHECKED);
-    b.add("chk_circles", ControlKind::checkBox, pic, "Hjälplinjer",
-          {4, 4 + OPTION + 2, width, OPTION + 1}, ui::CHECKED);
     const int innerWidth = p.picTorus.width - 2 * ui::DrawingSurface::BORDER;
     const int innerHeight = p.picTorus.height - 2 * ui::DrawingSurface::BORDER;
+    constexpr int width = 84;
+    b.add("chk_backside", ControlKind::checkBox, pic, "Baksida", {4, 2, width, OPTION + 1},
+          ui::CHECKED);
+    b.add("chk_circles", ControlKind::checkBox, pic, "Hjälplinjer",
+          {innerWidth - width - 4, 2, width, OPTION + 1}, ui::CHECKED);
     constexpr unsigned flags = ui::TRANSPARENT | ui::AUTOSIZE;
     b.label("lblTorusArm1", pic, "Arm1", {innerWidth / 2 + 24, innerHeight - 24, 0, 0}, flags);
     b.label("lblTorusArm2", pic, "Arm2", {innerWidth / 2 - 40, innerHeight - 56, 0, 0}, flags);
