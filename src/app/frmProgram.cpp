@@ -444,6 +444,13 @@ TRINDEL_FIELD(txtDiffRotArm2, true)
 // Run control
 
 bool frmProgram::integrateAndScan() {
+    // Start has checked the parameters, but a scroll bar moved during a run can still take
+    // arm 2's extra weight onto its axle when the bar itself has no mass.
+    if (checkModel(params) != ModelCheck::ok) {
+        cmdStop_Click();
+        showMessage(tr("Arm 2 saknar massa: går inte att simulera."));
+        return false;
+    }
     integrateBlock(block, coefficients, params, TIME_STEP, blockSteps, butterflyOn);
     // A motion too fast or too strongly damped for the fixed step runs away to infinity;
     // such a block is never played back.
@@ -732,7 +739,7 @@ void frmProgram::chk_butterfly_Click() {
         } else if (isSelected("opt_Energy")) {
             opt_Energy_Click();
         } else if (isSelected("opt_torus")) {
-            redrawTorus();
+            opt_torus_Click();
         } else {
             redrawChart();
         }
@@ -750,6 +757,16 @@ void frmProgram::opt_Energy_Click() {
 
 void frmProgram::opt_torus_Click() {
     redrawTorus();
+    // The torus's own check boxes are offered whenever playback is not running, as after a
+    // Stop or a Pause in the torus view itself, whichever view was shown then.
+    if (blockCount == 0 || paused) {
+        torusControls_.chk_circles->setVisible(true);
+        torusControls_.chk_backside->setVisible(true);
+    }
+    if (paused) {
+        showTorusControls(true);
+        torus::drawTorusArrows(torusControls_, torusModel);
+    }
 }
 void frmProgram::opt_pos_t_Click() {
     redrawChart();

@@ -18,7 +18,9 @@ int keyCodeOf(const QKeyEvent& event) {
         return 188;
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key;
-    return key > 0 && key < 0x10000 ? key : 0;
+    // Every other key is 0, so that none can pass for a digit or a minus (Qt's value of
+    // the grave accent is 96, that of the one-half sign 189).
+    return 0;
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
@@ -31,6 +33,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // Switching to another window or opening the field's context menu leaves the focus where
+    // it is as far as the program is concerned; only a move within the window counts.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
     emit lostFocus();
 }
 

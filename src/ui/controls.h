@@ -13,12 +13,13 @@ class QKeyEvent;
 namespace trindel::ui {
 
 // Key codes as the field-editing rules know them: digits 48..57, keypad digits 96..105,
-// keypad minus 109, minus 189, full stop 190, keypad point 110, letters 65..90.
-// Other keys give their Qt key value or 0.
+// keypad minus 109, minus 189, full stop 190, keypad point 110, comma 188, letters 65..90.
+// Every other key gives 0.
 int keyCodeOf(const QKeyEvent& event);
 
 // A text box whose key-down handler runs before the key reaches the text, so a handler that
-// empties the text gets the key typed into the empty box; it also reports losing the focus.
+// empties the text gets the key typed into the empty box; it also reports losing the focus to
+// another control of the window (not to another window or to its own context menu).
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:

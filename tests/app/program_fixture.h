@@ -44,7 +44,7 @@ class ProgramTest : public ::testing::Test {
         QApplication::sendEvent(field(name), &event);
     }
     void leave(const char* name) {
-        QFocusEvent out(QEvent::FocusOut);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(field(name), &out);
     }
     void ticks(int n) {

@@ -162,7 +162,8 @@ TEST_F(ProgramTest, TicksPlayTheBlockTwentySamplesAtATime) {
         ASSERT_EQ(program->playIndex, 20 * tick);
         ASSERT_EQ(program->startRate1[1], program->block.rate1(1, 20 * tick));
         ASSERT_EQ(program->startRate2[1], program->block.rate2(1, 20 * tick));
-        ASSERT_EQ(caption(), tick <= 50 ? "T= 0s" : tick <= 100 ? "T= 1s" : caption());
+        // The caption shows the whole seconds before this tick's advance.
+        ASSERT_EQ(caption(), QString("T= %1s").arg((tick - 1) * 20 / 1000));
     }
     const double lastAngle = program->block.angle1(1, 10000);
     const double lastRate = program->block.rate2(1, 10000);
@@ -423,4 +424,15 @@ TEST_F(ProgramTest, ARunawayMotionStopsTheRunWithAMessage) {
     EXPECT_TRUE(program->message().contains("instabil"));
     const QImage image = arms();
     EXPECT_EQ(QColor(image.pixel(program->pivotX, program->pivotY)), QColor(255, 224, 192));
+}
+
+TEST_F(ProgramTest, AScrollBarThatLeavesArmTwoWithoutMassStopsTheRunAtTheNextBlock) {
+    field("txtArm2Mass")->setText("0");
+    program->cmdStart_Click();
+    ASSERT_TRUE(running());
+    ctl<QScrollBar>("scr_m2Pos")->setValue(0);  // extra weight 2 onto its axle: no mass left
+    ticks(500);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(program->blockCount, 0);
+    EXPECT_TRUE(program->message().contains("Arm 2"));
 }

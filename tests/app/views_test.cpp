@@ -212,3 +212,22 @@ TEST_F(ViewsTest, WithoutRealTimeEachBlockIsDrawnWholeAtOnce) {
     EXPECT_EQ(program->blockCount, 2);
     EXPECT_NE(chart(), whole);
 }
+
+TEST_F(ViewsTest, TheTorusOffersItsCheckBoxesWhenChosenAfterARunStoppedElsewhere) {
+    program->cmdStart_Click();  // hides the torus controls
+    ticks(3);
+    program->cmdStop_Click();
+    select("opt_torus");
+    EXPECT_TRUE(shown("chk_circles"));
+    EXPECT_TRUE(shown("chk_backside"));
+
+    select("opt_pos_t");
+    program->cmdStart_Click();
+    ticks(3);
+    program->cmdPaus_Click();
+    select("opt_torus");  // paused elsewhere: the torus shows what a pause in it shows
+    EXPECT_TRUE(shown("chk_circles"));
+    EXPECT_TRUE(shown("lblTorusArm1"));
+    program->cmdPaus_Click();
+    EXPECT_FALSE(shown("chk_circles"));
+}

@@ -116,7 +116,8 @@ TEST(KeyCodes, MapQtKeysToTheCodesTheFieldsTest) {
         {Qt::Key_0, Qt::KeypadModifier, 96},      {Qt::Key_9, Qt::KeypadModifier, 105},
         {Qt::Key_Minus, Qt::KeypadModifier, 109}, {Qt::Key_Minus, Qt::NoModifier, 189},
         {Qt::Key_Period, Qt::NoModifier, 190},    {Qt::Key_Period, Qt::KeypadModifier, 110},
-        {Qt::Key_A, Qt::NoModifier, 65},
+        {Qt::Key_A, Qt::NoModifier, 65},          {Qt::Key_QuoteLeft, Qt::NoModifier, 0},
+        {Qt::Key_onehalf, Qt::ShiftModifier, 0},  {Qt::Key_F5, Qt::NoModifier, 0},
     };
     for (const Case& c : cases) {
         QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
@@ -148,7 +149,9 @@ TEST_F(FormTest, ClicksLostFocusAndTimerAreForwarded) {
     form->control<QPushButton>("cmdGo")->click();
     form->control<QCheckBox>("chkC")->click();
     EXPECT_FALSE(form->control<QCheckBox>("chkC")->isChecked());
-    QFocusEvent out(QEvent::FocusOut);
+    QFocusEvent toOtherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form->control<QLineEdit>("txtA"), &toOtherWindow);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(form->control<QLineEdit>("txtA"), &out);
     QMetaObject::invokeMethod(form->timer(), "timeout");
     EXPECT_EQ(recorder.calls,
