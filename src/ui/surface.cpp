@@ -76,10 +76,24 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QFrame(parent), canvas_(new Ca
     image_.fill(toQColor(SURFACE_BACKGROUND));
 }
 
+DrawingSurface::~DrawingSurface() = default;
+
+QPainter& DrawingSurface::painter() {
+    syncSize();
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+void DrawingSurface::endPainting() const {
+    painter_.reset();
+}
+
 void DrawingSurface::syncSize() const {
     const QSize inner(std::max(1, width() - 2 * BORDER), std::max(1, height() - 2 * BORDER));
     if (inner == image_.size())
         return;
+    endPainting();
     QImage grown(inner, QImage::Format_RGB32);
     grown.fill(toQColor(SURFACE_BACKGROUND));
     QPainter(&grown).drawImage(0, 0, image_);
@@ -88,6 +102,7 @@ void DrawingSurface::syncSize() const {
 }
 
 const QImage& DrawingSurface::image() const {
+    endPainting();
     syncSize();
     return image_;
 }
@@ -98,6 +113,7 @@ void DrawingSurface::resizeEvent(QResizeEvent* event) {
 }
 
 void DrawingSurface::clear() {
+    endPainting();
     syncSize();
     image_.fill(toQColor(SURFACE_BACKGROUND));
     canvas_->update();
@@ -114,11 +130,11 @@ void DrawingSurface::line(int x1, int y1, int x2, int y2, Colour colour) {
     if (!clipSegment(ax, ay, bx, by, -margin, image_.width() + margin, image_.height() + margin)) {
         return;
     }
-    QPainter painter(&image_);
+    QPainter& p = painter();
     QPen pen(toQColor(colour), drawWidth_);
     pen.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-    painter.setPen(pen);
-    painter.drawLine(QPointF(ax, ay), QPointF(bx, by));
+    p.setPen(pen);
+    p.drawLine(QPointF(ax, ay), QPointF(bx, by));
     canvas_->update();
 }
 
@@ -137,19 +153,16 @@ void DrawingSurface::circle(int x, int y, int radius, Colour outline) {
         y - reach > image_.height() || radius > 100000) {
         return;
     }
-    QPainter painter(&image_);
-    painter.setPen(QPen(toQColor(outline), drawWidth_));
-    if (fillStyle_ == FillStyle::solid) {
-        painter.setBrush(toQColor(fillColour_));
-    }
-    painter.drawEllipse(QPoint(x, y), radius, radius);
+    QPainter& p = painter();
+    p.setPen(QPen(toQColor(outline), drawWidth_));
+    p.setBrush(fillStyle_ == FillStyle::solid ? QBrush(toQColor(fillColour_)) : QBrush());
+    p.drawEllipse(QPoint(x, y), radius, radius);
     canvas_->update();
 }
 
 void DrawingSurface::assignImage(const DrawingSurface& source) {
-    syncSize();
-    QPainter painter(&image_);
-    painter.drawImage(0, 0, source.image());
+    const QImage& picture = source.image();
+    painter().drawImage(0, 0, picture);
     canvas_->update();
 }
 

@@ -6,6 +6,8 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
+#include <memory>
 
 #include "ui/colour.h"
 
@@ -20,6 +22,7 @@ class DrawingSurface : public QFrame {
     enum class FillStyle { solid = 0, hollow = 1 };
 
     explicit DrawingSurface(QWidget* parent = nullptr);
+    ~DrawingSurface() override;
 
     // The drawing area in pixels: the outer size less the border.
     int scaleWidth() const { return image().width(); }
@@ -61,9 +64,15 @@ class DrawingSurface : public QFrame {
     // Qt delivers resize events to hidden widgets only when they are shown, so the image
     // follows the widget's size here instead.
     void syncSize() const;
+    // Drawing goes through one painter, opened at the first stroke and closed as soon as
+    // the image is read (shown, copied or inspected): thousands of strokes in a row, as the
+    // torus's spans are, then cost one painter instead of one each.
+    QPainter& painter();
+    void endPainting() const;
 
     QWidget* canvas_;
     mutable QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
     int drawWidth_ = 1;
     FillStyle fillStyle_ = FillStyle::hollow;
     Colour fillColour_ = BLACK;
