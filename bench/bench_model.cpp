@@ -137,16 +137,22 @@ BENCHMARK(BM_OdeintBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccelerationFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComputeChartRanges)->Unit(benchmark::kMicrosecond);
 
-// The console report, plus the CPU time per iteration of each benchmark for the ratios.
+// The console report, plus the CPU time per iteration of each benchmark for the ratios; with
+// repetitions, the medians. Colours only on a terminal.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    RatioReporter() : ConsoleReporter(isatty(1) ? OO_Defaults : OO_None) {}
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds[run.benchmark_name()] =
-                    run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            if (run.iterations <= 0)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool first = run.run_type == Run::RT_Iteration && !seconds.count(name);
+            if (median || first) {
+                seconds[name] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
             }
         }
     }

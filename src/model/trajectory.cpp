@@ -41,13 +41,9 @@ State rk4Step(const Coefficients& c, const ModelParams& p, double dt, const Stat
 
 void TrajectoryBlock::resize(std::int32_t blockSteps) {
     const std::int32_t steps = std::max<std::int32_t>(blockSteps, 0);
-    const std::size_t size = copies * (static_cast<std::size_t>(steps) + 1);
-    // Build the new arrays first, so that a failed allocation leaves the old block whole.
-    std::vector<double> a1(size), a2(size), r1(size), r2(size);
-    angle1_.swap(a1);
-    angle2_.swap(a2);
-    rate1_.swap(r1);
-    rate2_.swap(r2);
+    // Built before it replaces the old one, so that a failed allocation leaves the block whole.
+    std::vector<double> data(copies * (static_cast<std::size_t>(steps) + 1) * VALUES);
+    data_.swap(data);
     steps_ = steps;
 }
 

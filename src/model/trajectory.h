@@ -19,23 +19,27 @@ class TrajectoryBlock {
     void resize(std::int32_t blockSteps);
     std::int32_t blockSteps() const { return steps_; }
 
-    double& angle1(int copy, std::int32_t sample) { return angle1_[index(copy, sample)]; }
-    double& angle2(int copy, std::int32_t sample) { return angle2_[index(copy, sample)]; }
-    double& rate1(int copy, std::int32_t sample) { return rate1_[index(copy, sample)]; }
-    double& rate2(int copy, std::int32_t sample) { return rate2_[index(copy, sample)]; }
-    double angle1(int copy, std::int32_t sample) const { return angle1_[index(copy, sample)]; }
-    double angle2(int copy, std::int32_t sample) const { return angle2_[index(copy, sample)]; }
-    double rate1(int copy, std::int32_t sample) const { return rate1_[index(copy, sample)]; }
-    double rate2(int copy, std::int32_t sample) const { return rate2_[index(copy, sample)]; }
+    double& angle1(int copy, std::int32_t sample) { return data_[index(copy, sample)]; }
+    double& angle2(int copy, std::int32_t sample) { return data_[index(copy, sample) + 1]; }
+    double& rate1(int copy, std::int32_t sample) { return data_[index(copy, sample) + 2]; }
+    double& rate2(int copy, std::int32_t sample) { return data_[index(copy, sample) + 3]; }
+    double angle1(int copy, std::int32_t sample) const { return data_[index(copy, sample)]; }
+    double angle2(int copy, std::int32_t sample) const { return data_[index(copy, sample) + 1]; }
+    double rate1(int copy, std::int32_t sample) const { return data_[index(copy, sample) + 2]; }
+    double rate2(int copy, std::int32_t sample) const { return data_[index(copy, sample) + 3]; }
 
   private:
+    // The four values of a sample lie side by side, the samples of a copy one after another:
+    // a step writes one run of memory, and a scan reads one.
+    static constexpr std::size_t VALUES = 4;
     std::size_t index(int copy, std::int32_t sample) const {
-        return static_cast<std::size_t>(copy) * (static_cast<std::size_t>(steps_) + 1) +
-               static_cast<std::size_t>(sample);
+        return (static_cast<std::size_t>(copy) * (static_cast<std::size_t>(steps_) + 1) +
+                static_cast<std::size_t>(sample)) *
+               VALUES;
     }
 
     std::int32_t steps_ = -1;
-    std::vector<double> angle1_, angle2_, rate1_, rate2_;
+    std::vector<double> data_;
 };
 
 // Integrates copy 1 (and copy 2 when butterflyOn) from its sample 0 over `steps` classic
