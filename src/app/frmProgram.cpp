@@ -339,8 +339,6 @@ void frmProgram::refreshViews() {
                              energies.Ep2);
     computeEnergyScale(coefficients, params, startAngle1[1], startAngle2[1], startRate1[1],
                        startRate2[1], energyMin, energyMax);
-    energies = computeEnergies(coefficients, params, startAngle1[1], startAngle2[1], startRate1[1],
-                               startRate2[1]);
     showEnergyBars();
     chartControls_.picGraph->clear();
     drawArms(startAngle1[1], startAngle2[1]);
