@@ -103,6 +103,11 @@ void frmProgram::clearMessage() {
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
+// The arms view spans 2.5 times the two half lengths, so arms of any length fit in it.
+double frmProgram::armsScale() const {
+    return (params.arm1.halfLength + params.arm2.halfLength) * 2.5 / viewWidth;
+}
+
 void frmProgram::Form_Load(QSize screen) {
     butterflyOn = false;
     if (screen.width() < 1000) {
@@ -138,12 +143,11 @@ void frmProgram::Form_Load(QSize screen) {
     fieldEditing = false;
     elapsedMs = playIndex = blockCount = 0;
     setDefaultParameters(params);
-    metresPerPixel = 1.6875 / viewWidth;
     pivotX = intDiv(viewWidth, 2);
     pivotY = intDiv(viewHeight, 2);
     picTrindel->setFillStyle(ui::DrawingSurface::FillStyle::solid);
     ctl<ui::DrawingSurface>("picTrinBuf")->setFillStyle(ui::DrawingSurface::FillStyle::solid);
-    metresPerPixel = (params.arm1.halfLength + params.arm2.halfLength) * 2.5 / viewWidth;
+    metresPerPixel = armsScale();
 
     showStartValues();
     showParameters();
@@ -257,8 +261,7 @@ bool frmProgram::readParameters() {
         block.resize(blockSteps);
         params.lastGraphTime = params.graphTime;
     }
-    metresPerPixel = (params.arm1.halfLength + params.arm2.halfLength) * 2.5 /
-                     ctl<ui::DrawingSurface>("picTrindel")->scaleWidth();
+    metresPerPixel = armsScale();
     return true;
 }
 
@@ -371,7 +374,7 @@ void frmProgram::cmdShow_Click() {
 
 void frmProgram::cmdDefault_Click() {
     setDefaultParameters(params);
-    metresPerPixel = (params.arm1.halfLength + params.arm2.halfLength) * 2.5 / viewWidth;
+    metresPerPixel = armsScale();
     showParameters();
     showStartValues();
     clearMessage();

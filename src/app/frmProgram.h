@@ -180,6 +180,8 @@ class frmProgram : public QObject {
     bool chartOrTorusSelected() const;
     bool torusShown() const;
     void setCaption(const QString& caption);
+    // metresPerPixel for the current arm lengths.
+    double armsScale() const;
     void showMessage(const QString& text);
     void clearMessage();
 
