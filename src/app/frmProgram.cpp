@@ -20,8 +20,10 @@ namespace trindel {
 
 namespace {
 
-// The timer interval, the playback time per tick and samplesPerTick × 0.001 s.
+// One tick is 0.02 s three times over: the timer interval, the playback time it adds, and
+// SAMPLES_PER_TICK steps of TIME_STEP.
 constexpr std::int32_t TICK_MS = 20;
+constexpr double TICK_SECONDS = TICK_MS / 1000.0;
 constexpr double TIME_STEP = 0.001;
 
 QString numberField(double value) {
@@ -253,8 +255,8 @@ bool frmProgram::readParameters() {
     params = *fields;
     params.lastGraphTime = lastGraphTime;
     blockSteps = roundHalfEven(params.graphTime / TIME_STEP);
-    samplesPerTick = roundHalfEven(0.02 / TIME_STEP);
-    ticksPerBlock = roundHalfEven(params.graphTime / 0.02);
+    samplesPerTick = SAMPLES_PER_TICK;
+    ticksPerBlock = roundHalfEven(params.graphTime / TICK_SECONDS);
     // "Standard" resets the graph time the block was sized for without re-sizing it, so
     // the block's own size is checked as well.
     if (params.graphTime != params.lastGraphTime || block.blockSteps() != blockSteps) {
@@ -466,7 +468,6 @@ bool frmProgram::integrateAndScan() {
         }
     }
     computeChartRanges(ranges, energies, block, coefficients, params, blockSteps, butterflyOn);
-    samplesPerTick = SAMPLES_PER_TICK;
     return true;
 }
 
