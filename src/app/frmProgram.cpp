@@ -515,13 +515,7 @@ void frmProgram::cmdStart_Click() {
     if (!integrateAndScan())
         return;
     showTorusControls(false);
-    if (chartOrTorusSelected() || butterflyOn) {
-        if (torusShown()) {
-            redrawTorus();
-        } else {
-            redrawChart();
-        }
-    }
+    redrawPlaybackView();
     mainForm->timer()->start();
 }
 
@@ -543,8 +537,7 @@ void frmProgram::timer_Timer() {
     double a1 = 0.0, a2 = 0.0;
     if (playIndex < blockSteps) {
         showCurrentSample(a1, a2);
-        if ((chartOrTorusSelected() || butterflyOn) &&
-            ctl<QCheckBox>("chk_RealTime")->isChecked()) {
+        if (playbackViewShown() && ctl<QCheckBox>("chk_RealTime")->isChecked()) {
             const std::int32_t k = roundHalfEven(static_cast<double>(playIndex) / samplesPerTick);
             if (torusShown()) {
                 torus::plotTorusTick(torusControls_, torusModel, pens, torusRun(), k);
@@ -564,13 +557,7 @@ void frmProgram::timer_Timer() {
         if (!integrateAndScan())
             return;
         showCurrentSample(a1, a2);
-        if (chartOrTorusSelected() || butterflyOn) {
-            if (torusShown()) {
-                redrawTorus();
-            } else {
-                redrawChart();
-            }
-        }
+        redrawPlaybackView();
     }
     if (isSelected("opt_Energy")) {
         energies = computeEnergies(coefficients, params, a1, a2, startRate1[1], startRate2[1]);
@@ -619,17 +606,11 @@ void frmProgram::cmdStop_Click() {
     ctl<QPushButton>("cmdPaus")->setText(tr("&Paus"));
     mainForm->timer()->stop();
     refreshViews();
-    // In butterfly mode the chart area holds the butterfly chart whatever the hidden view
-    // options say, so it is redrawn then too.
-    if (chartOrTorusSelected() || butterflyOn) {
-        if (torusShown()) {
-            torusControls_.chk_circles->setVisible(true);
-            torusControls_.chk_backside->setVisible(true);
-            redrawTorus();
-        } else {
-            redrawChart();
-        }
+    if (torusShown()) {
+        torusControls_.chk_circles->setVisible(true);
+        torusControls_.chk_backside->setVisible(true);
     }
+    redrawPlaybackView();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -702,6 +683,22 @@ void frmProgram::redrawChart() {
 void frmProgram::redrawTorus() {
     showSidePanel(SidePanel::torus);
     torus::redrawTorus(torusControls_, torusModel, pens, torusRun());
+}
+
+// In butterfly mode the chart area holds the butterfly chart whatever the hidden view
+// options say, so it counts as shown then too.
+bool frmProgram::playbackViewShown() const {
+    return chartOrTorusSelected() || butterflyOn;
+}
+
+void frmProgram::redrawPlaybackView() {
+    if (!playbackViewShown())
+        return;
+    if (torusShown()) {
+        redrawTorus();
+    } else {
+        redrawChart();
+    }
 }
 
 void frmProgram::chk_RealTime_Click() {

@@ -179,6 +179,9 @@ class frmProgram : public QObject {
     bool isSelected(const char* option) const;
     bool chartOrTorusSelected() const;
     bool torusShown() const;
+    // A chart or the torus: the views that playback draws into.
+    bool playbackViewShown() const;
+    void redrawPlaybackView();
     void setCaption(const QString& caption);
     // metresPerPixel for the current arm lengths.
     double armsScale() const;
