@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 
 #include "model/numbers.h"
 
@@ -13,17 +12,12 @@ namespace {
 
 // Pixel positions are sums of a centre and a saturated offset; the sum saturates too, so
 // huge arm lengths land far off the surface instead of wrapping round onto it.
-std::int32_t saturate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 std::int32_t plus(std::int32_t a, std::int32_t b) {
-    return saturate(std::int64_t{a} + std::int64_t{b});
+    return saturate32(std::int64_t{a} + std::int64_t{b});
 }
 
 std::int32_t minus(std::int32_t a, std::int32_t b) {
-    return saturate(std::int64_t{a} - std::int64_t{b});
+    return saturate32(std::int64_t{a} - std::int64_t{b});
 }
 
 // A point `metres` away in direction `angle` (y up), as whole pixels from where it starts.

@@ -1,5 +1,6 @@
 #include "model/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,10 +18,6 @@ std::int32_t saturate(double whole) {
     if (whole >= kInt32Max)
         return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(whole);
-}
-
-std::int32_t saturate(std::int64_t whole) {
-    return saturate(static_cast<double>(whole));
 }
 
 // The nearest whole number, halves to even, still as a double (NaN and infinities pass
@@ -54,7 +51,7 @@ std::int32_t intDiv(double dividend, double divisor) {
     const std::int64_t b = roundHalfEven(divisor);
     if (b == 0)
         return 0;
-    return saturate(a / b);
+    return saturate32(a / b);
 }
 
 std::int32_t pix(std::int32_t pixDown, std::int32_t pixUp, double mini, double& maxi, double xy) {
@@ -68,6 +65,11 @@ std::int32_t pix(std::int32_t pixDown, std::int32_t pixUp, double mini, double& 
     // Saturate only the sum: an offset beyond 32 bits may still land on the surface from a
     // pixDown at the other end of the range.
     return saturate(offset + static_cast<double>(pixDown));
+}
+
+std::int32_t saturate32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 double readNumber(std::string_view text) {

@@ -26,6 +26,10 @@ std::int32_t intDiv(double dividend, double divisor);
 // The result saturates to the 32-bit range; a NaN position or range maps to pixDown.
 std::int32_t pix(std::int32_t pixDown, std::int32_t pixUp, double mini, double& maxi, double xy);
 
+// A 64-bit whole number held to the 32-bit range: sums and differences of pixel positions
+// saturate instead of wrapping round.
+std::int32_t saturate32(std::int64_t value);
+
 inline double Min2(double a, double b) {
     return a < b ? a : b;
 }

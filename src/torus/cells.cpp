@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "torus/colourmodel.h"
 
@@ -13,11 +12,6 @@ namespace {
 // An outline taller than this cannot come from a panel on any screen; such a cell (only a
 // degenerate pixel frame makes one) gets no spans instead of an allocation of that size.
 constexpr std::int64_t kMaxSpanRows = 1 << 16;
-
-std::int32_t saturate32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 std::uint32_t channelByte(float channel) {
     // The clamp only matters for inputs outside 0..1; it keeps each channel in its own byte.
