@@ -526,7 +526,7 @@ void addEnergyBars(Builder& b, const Places& p) {
         const char* caption;
         ui::Colour colour;
     };
-    constexpr ui::Colour arm1 = 0x404000, arm2 = 0x800080;
+    constexpr ui::Colour arm1 = ui::ARM1_COLOUR, arm2 = ui::ARM2_COLOUR;
     const Bar bars[9] = {
         {"box_Ek1", "lblBarEk1", "Ek1", arm1},        {"box_Ep1", "lblBarEp1", "Ep1", arm1},
         {"box_Ek2", "lblBarEk2", "Ek2", arm2},        {"box_Ep2", "lblBarEp2", "Ep2", arm2},
@@ -595,8 +595,8 @@ void addChart(Builder& b, const Places& p) {
         ui::Colour colour;
     };
     const Legend legend[4] = {
-        {"box1", "lblBox1", "Arm1", 0x404000},
-        {"box2", "lblBox2", "Arm2", 0x800080},
+        {"box1", "lblBox1", "Arm1", ui::ARM1_COLOUR},
+        {"box2", "lblBox2", "Arm2", ui::ARM2_COLOUR},
         {"box3", "lblBox3", "Totalt", 0x0040C0},
         {"box4", "lblBox4", "Ek", 0xC0C000},
     };

@@ -41,8 +41,8 @@ bool isButterflyChart(ChartKind kind);
 ChartKind chartKindFromButtons(const QObject& form, bool butterflyOn);
 
 // The series colours (0x00BBGGRR).
-inline constexpr ui::Colour ARM1_COLOUR = ui::rgb(0, 64, 64);         // 0x404000
-inline constexpr ui::Colour ARM2_COLOUR = ui::rgb(128, 0, 128);       // 0x800080
+using ui::ARM1_COLOUR;
+using ui::ARM2_COLOUR;
 inline constexpr ui::Colour TOTAL_COLOUR = ui::rgb(192, 64, 0);       // 0x0040C0
 inline constexpr ui::Colour KINETIC_COLOUR = ui::rgb(0, 0, 192);      // 0xC00000
 inline constexpr ui::Colour POTENTIAL_COLOUR = ui::rgb(0, 128, 128);  // 0x808000

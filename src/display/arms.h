@@ -18,8 +18,8 @@ struct ArmsGeometry {
 };
 
 inline constexpr ui::Colour STAND_COLOUR = ui::rgb(192, 64, 0);
-inline constexpr ui::Colour ARM1_COLOUR = ui::rgb(0, 64, 64);
-inline constexpr ui::Colour ARM2_COLOUR = ui::rgb(128, 0, 128);
+using ui::ARM1_COLOUR;
+using ui::ARM2_COLOUR;
 inline constexpr ui::Colour AXLE_COLOUR = ui::rgb(255, 224, 192);
 inline constexpr ui::Colour COUNTERWEIGHT_COLOUR = ui::rgb(255, 192, 128);
 inline constexpr ui::Colour EXTRA_WEIGHT_COLOUR = ui::rgb(128, 128, 128);

@@ -22,4 +22,9 @@ inline Colour fromQColor(const QColor& c) {
 inline constexpr Colour SURFACE_BACKGROUND = rgb(224, 224, 224);
 inline constexpr Colour BLACK = rgb(0, 0, 0);
 
+// Each arm keeps its colour everywhere it is shown: drawn in the arms view, as its energy
+// bars, and as its curves and legend rows in the charts.
+inline constexpr Colour ARM1_COLOUR = rgb(0, 64, 64);    // 0x404000
+inline constexpr Colour ARM2_COLOUR = rgb(128, 0, 128);  // 0x800080
+
 }  // namespace trindel::ui
