@@ -102,34 +102,31 @@ void placeLabel(QLabel* label, const ui::DrawingSurface& panel, QPoint at) {
     label->setVisible(true);
 }
 
+// One helper line: `steps` mesh steps of (du, dv) from (u, v), each segment drawn when it
+// ends on the front.
+void drawGridLine(ui::DrawingSurface& pic, const TorusModel& model, double u, double v, double du,
+                  double dv, std::int32_t steps) {
+    Pixel previous = meshPixel(model, u, v);
+    for (std::int32_t m = 1; m <= steps; ++m) {
+        u += du;
+        v += dv;
+        const Pixel p = meshPixel(model, u, v);
+        if (onFront(model, u, v))
+            line(pic, previous, p, kGridColour);
+        previous = p;
+    }
+}
+
 void drawMeridians(ui::DrawingSurface& pic, const TorusModel& model) {
     double u = 0.0;
-    for (int k = 0; k < kMeridians; ++k, u += kMeridianStep) {
-        double v = 0.0;
-        Pixel previous = meshPixel(model, u, v);
-        for (std::int32_t m = 1; m <= model.tubeSteps; ++m) {
-            v += tubeStep;
-            const Pixel p = meshPixel(model, u, v);
-            if (onFront(model, u, v))
-                line(pic, previous, p, kGridColour);
-            previous = p;
-        }
-    }
+    for (int k = 0; k < kMeridians; ++k, u += kMeridianStep)
+        drawGridLine(pic, model, u, 0.0, 0.0, tubeStep, model.tubeSteps);
 }
 
 void drawParallels(ui::DrawingSurface& pic, const TorusModel& model) {
     double v = 0.0;
-    for (int k = 0; k < kParallels; ++k, v += kParallelStep) {
-        double u = 0.0;
-        Pixel previous = meshPixel(model, u, v);
-        for (std::int32_t m = 1; m <= model.ringSteps; ++m) {
-            u += ringStep;
-            const Pixel p = meshPixel(model, u, v);
-            if (onFront(model, u, v))
-                line(pic, previous, p, kGridColour);
-            previous = p;
-        }
-    }
+    for (int k = 0; k < kParallels; ++k, v += kParallelStep)
+        drawGridLine(pic, model, 0.0, v, ringStep, 0.0, model.ringSteps);
 }
 
 // The last mesh step an arc of that length reaches. Both arcs end on a mesh node, so a
