@@ -91,9 +91,4 @@ void setTop(QWidget* w, int top);
 void setHeight(QWidget* w, int height);
 void setWidth(QWidget* w, int width);
 
-// Check box value as 0 or 1.
-inline int valueOf(const QCheckBox* box) {
-    return box->isChecked() ? 1 : 0;
-}
-
 }  // namespace trindel::ui
