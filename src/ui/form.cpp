@@ -55,7 +55,8 @@ QWidget* Form::containerOf(const ControlSpec& spec) const {
     return container ? container : const_cast<Form*>(this);
 }
 
-void Form::forward(QObject* control, const char* event, QObject* handlers) {
+void Form::forward(QObject* control, const char* event) {
+    QObject* handlers = handlers_;
     if (!handlers)
         return;
     const QByteArray name = control->objectName().toLatin1() + "_" + event;
@@ -211,19 +212,19 @@ void Form::add(const ControlSpec& spec) {
     // building the window runs no handler.
     switch (spec.kind) {
         case ControlKind::textBox:
-            forward(object, "KeyDown", handlers_);
-            forward(object, "LostFocus", handlers_);
+            forward(object, "KeyDown");
+            forward(object, "LostFocus");
             break;
         case ControlKind::button:
         case ControlKind::checkBox:
         case ControlKind::option:
-            forward(object, "Click", handlers_);
+            forward(object, "Click");
             break;
         case ControlKind::scrollBar:
-            forward(object, "Change", handlers_);
+            forward(object, "Change");
             break;
         case ControlKind::timer:
-            forward(object, "Timer", handlers_);
+            forward(object, "Timer");
             break;
         default:
             break;

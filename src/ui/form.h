@@ -80,7 +80,7 @@ class Form : public QWidget {
   private:
     QWidget* containerOf(const ControlSpec& spec) const;
     void add(const ControlSpec& spec);
-    void forward(QObject* control, const char* event, QObject* handlers);
+    void forward(QObject* control, const char* event);
 
     QObject* handlers_;
     QTimer* timer_ = nullptr;
