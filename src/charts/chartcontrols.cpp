@@ -8,16 +8,6 @@ namespace trindel::charts {
 
 namespace {
 
-template <class T>
-T* named(const QObject& form, const char* name) {
-    return form.findChild<T*>(QString::fromLatin1(name));
-}
-
-template <class T>
-T* named(const QObject& form, const QString& name) {
-    return form.findChild<T*>(name);
-}
-
 QString indexed(const char* stem, int i) {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(stem)).arg(i);
 }
@@ -30,25 +20,25 @@ QString numbered(const char* stem, int row) {
 
 ChartControls ChartControls::find(const QObject& form) {
     ChartControls c;
-    c.picGraph = named<ui::DrawingSurface>(form, "picGraph");
-    c.xTickMin = named<ui::LineControl>(form, "xTickMin");
-    c.xTickMax = named<ui::LineControl>(form, "xTickMax");
-    c.yTickMin = named<ui::LineControl>(form, "yTickMin");
-    c.yTickMax = named<ui::LineControl>(form, "yTickMax");
-    c.x_axis = named<ui::LineControl>(form, "x_axis");
-    c.y_axis = named<ui::LineControl>(form, "y_axis");
-    c.lbl_xMin = named<QLabel>(form, "lbl_xMin");
-    c.lbl_xMax = named<QLabel>(form, "lbl_xMax");
-    c.lbl_yMin = named<QLabel>(form, "lbl_yMin");
-    c.lbl_yMax = named<QLabel>(form, "lbl_yMax");
-    c.lbl_xAxis = named<QLabel>(form, "lbl_xAxis");
-    c.lbl_yAxis = named<QLabel>(form, "lbl_yAxis");
-    c.Frame_Info = named<QWidget>(form, "Frame_Info");
+    c.picGraph = form.findChild<ui::DrawingSurface*>("picGraph");
+    c.xTickMin = form.findChild<ui::LineControl*>("xTickMin");
+    c.xTickMax = form.findChild<ui::LineControl*>("xTickMax");
+    c.yTickMin = form.findChild<ui::LineControl*>("yTickMin");
+    c.yTickMax = form.findChild<ui::LineControl*>("yTickMax");
+    c.x_axis = form.findChild<ui::LineControl*>("x_axis");
+    c.y_axis = form.findChild<ui::LineControl*>("y_axis");
+    c.lbl_xMin = form.findChild<QLabel*>("lbl_xMin");
+    c.lbl_xMax = form.findChild<QLabel*>("lbl_xMax");
+    c.lbl_yMin = form.findChild<QLabel*>("lbl_yMin");
+    c.lbl_yMax = form.findChild<QLabel*>("lbl_yMax");
+    c.lbl_xAxis = form.findChild<QLabel*>("lbl_xAxis");
+    c.lbl_yAxis = form.findChild<QLabel*>("lbl_yAxis");
+    c.Frame_Info = form.findChild<QWidget*>("Frame_Info");
     for (int i = 0; i < 4; ++i) {
-        c.xTick[i] = named<ui::LineControl>(form, indexed("xTick", i));
-        c.lblx[i] = named<QLabel>(form, indexed("lblx", i));
-        c.box[i] = named<ui::ShapeControl>(form, numbered("box", i + 1));
-        c.lblBox[i] = named<QLabel>(form, numbered("lblBox", i + 1));
+        c.xTick[i] = form.findChild<ui::LineControl*>(indexed("xTick", i));
+        c.lblx[i] = form.findChild<QLabel*>(indexed("lblx", i));
+        c.box[i] = form.findChild<ui::ShapeControl*>(numbered("box", i + 1));
+        c.lblBox[i] = form.findChild<QLabel*>(numbered("lblBox", i + 1));
     }
     return c;
 }
