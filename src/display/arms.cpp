@@ -53,6 +53,26 @@ void drawAxle(ui::DrawingSurface& surface, std::int32_t x, std::int32_t y) {
     surface.circle(x, y, AXLE_RADIUS);
 }
 
+// An arm's bar, `width` pixels wide, from its axle (x, y) to (x + end.x, y - end.y) and as far
+// the other way.
+void drawBar(ui::DrawingSurface& surface, std::int32_t x, std::int32_t y, Offset end,
+             std::int32_t width, ui::Colour colour) {
+    surface.setDrawWidth(width);
+    surface.line(minus(x, end.x), plus(y, end.y), plus(x, end.x), minus(y, end.y), colour);
+    surface.setDrawWidth(1);
+}
+
+// An arm's sliding weight, `metres` from its axle (x, y) along `angle`, sized by the arm's
+// width in pixels. Left out when its position is no finite number.
+void drawExtraWeight(ui::DrawingSurface& surface, std::int32_t x, std::int32_t y, double metres,
+                     double angle, double metresPerPixel, std::int32_t armWidth) {
+    if (!std::isfinite(metres))
+        return;
+    const auto [u, v] = offset(metres, angle, metresPerPixel);
+    surface.setFillColour(EXTRA_WEIGHT_COLOUR);
+    surface.circle(plus(x, u), minus(y, v), weightRadius(intDiv(armWidth, 3)));
+}
+
 // The base on the bottom row, half of its width below the surface, and the stand up to
 // the middle of the view.
 void drawStand(ui::DrawingSurface& surface, std::int32_t w, std::int32_t h) {
@@ -91,19 +111,12 @@ void drawArm1(ui::DrawingSurface& picTrinBuf, const ArmsGeometry& geometry,
     // (cx + p, cy - q) is the counterweight's end; arm 2 hangs toward the other one.
     const auto [p, q] = offset(h1, a1, s);
     const std::int32_t c = roundHalfEven(w1 / s);
-    picTrinBuf.setDrawWidth(c);
-    picTrinBuf.line(minus(cx, p), plus(cy, q), plus(cx, p), minus(cy, q), ARM1_COLOUR);
-    picTrinBuf.setDrawWidth(1);
+    drawBar(picTrinBuf, cx, cy, {p, q}, c, ARM1_COLOUR);
 
     drawAxle(picTrinBuf, cx, cy);
     picTrinBuf.setFillColour(COUNTERWEIGHT_COLOUR);
     picTrinBuf.circle(plus(cx, p), minus(cy, q), weightRadius(intDiv(c, 2) - 2));
-
-    if (!std::isfinite(x1))
-        return;
-    const auto [u, v] = offset(x1, a1, s);
-    picTrinBuf.setFillColour(EXTRA_WEIGHT_COLOUR);
-    picTrinBuf.circle(plus(cx, u), minus(cy, v), weightRadius(intDiv(c, 3)));
+    drawExtraWeight(picTrinBuf, cx, cy, x1, a1, s, c);
 }
 
 void drawArm2(ui::DrawingSurface& picTrinBuf, const ArmsGeometry& geometry,
@@ -121,18 +134,11 @@ void drawArm2(ui::DrawingSurface& picTrinBuf, const ArmsGeometry& geometry,
     axleX = minus(cx, axle.x);
     axleY = plus(cy, axle.y);
 
-    const auto [p, q] = offset(h2, a, s);
     const std::int32_t c = roundHalfEven(w2 / s);
-    picTrinBuf.setDrawWidth(c);
-    picTrinBuf.line(minus(axleX, p), plus(axleY, q), plus(axleX, p), minus(axleY, q), ARM2_COLOUR);
-    picTrinBuf.setDrawWidth(1);
+    drawBar(picTrinBuf, axleX, axleY, offset(h2, a, s), c, ARM2_COLOUR);
 
     drawAxle(picTrinBuf, axleX, axleY);
-    if (!std::isfinite(x2))
-        return;
-    const auto [u, v] = offset(x2, a, s);
-    picTrinBuf.setFillColour(EXTRA_WEIGHT_COLOUR);
-    picTrinBuf.circle(plus(axleX, u), minus(axleY, v), weightRadius(intDiv(c, 3)));
+    drawExtraWeight(picTrinBuf, axleX, axleY, x2, a, s, c);
 }
 
 }  // namespace trindel::display
