@@ -33,23 +33,23 @@ Form::Form(const LayoutSpec& layout, QObject* handlers) : handlers_(handlers) {
     f.setPointSizeF(layout.fontPointSize);
     setFont(f);
     setFixedSize(layout.width, layout.height);
-    for (const ControlSpec& spec : layout.controls)
-        add(spec);
+    for (const ControlSpec& entry : layout.controls)
+        add(entry);
     // Labels' mnemonics focus their fields.
-    for (const ControlSpec& spec : layout.controls) {
-        if (spec.buddy[0] == '\0')
+    for (const ControlSpec& entry : layout.controls) {
+        if (entry.buddy[0] == '\0')
             continue;
-        auto* label = control<QLabel>(spec.name);
-        auto* buddy = control<QWidget>(spec.buddy);
+        auto* label = control<QLabel>(entry.name);
+        auto* buddy = control<QWidget>(entry.buddy);
         if (label && buddy)
             label->setBuddy(buddy);
     }
 }
 
-QWidget* Form::containerOf(const ControlSpec& spec) const {
-    if (spec.container[0] == '\0')
+QWidget* Form::containerOf(const ControlSpec& entry) const {
+    if (entry.container[0] == '\0')
         return const_cast<Form*>(this);
-    QWidget* container = control<QWidget>(spec.container);
+    QWidget* container = control<QWidget>(entry.container);
     if (auto* surface = qobject_cast<DrawingSurface*>(container))
         return surface->canvas();
     return container ? container : const_cast<Form*>(this);
@@ -95,13 +95,13 @@ void Form::forward(QObject* control, const char* event) {
     }
 }
 
-void Form::add(const ControlSpec& spec) {
-    QWidget* parent = containerOf(spec);
+void Form::add(const ControlSpec& entry) {
+    QWidget* parent = containerOf(entry);
     QWidget* widget = nullptr;
     QObject* object = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
         case ControlKind::frame: {
-            auto* frame = new QGroupBox(spec.caption, parent);
+            auto* frame = new QGroupBox(entry.caption, parent);
             widget = frame;
             break;
         }
@@ -111,8 +111,8 @@ void Form::add(const ControlSpec& spec) {
         }
         case ControlKind::label:
         case ControlKind::valueLabel: {
-            auto* label = new QLabel(spec.caption, parent);
-            if (spec.kind == ControlKind::valueLabel) {
+            auto* label = new QLabel(entry.caption, parent);
+            if (entry.kind == ControlKind::valueLabel) {
                 label->setAutoFillBackground(true);
                 QPalette p = label->palette();
                 p.setColor(QPalette::Window, Qt::white);
@@ -120,18 +120,18 @@ void Form::add(const ControlSpec& spec) {
                 label->setFrameStyle(QFrame::Box | QFrame::Plain);
                 label->setAlignment(Qt::AlignCenter);
             }
-            if (spec.flags & WRAP) {
+            if (entry.flags & WRAP) {
                 label->setWordWrap(true);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             }
-            if (spec.flags & CENTRED)
+            if (entry.flags & CENTRED)
                 label->setAlignment(Qt::AlignCenter);
-            if (spec.flags & RIGHT)
+            if (entry.flags & RIGHT)
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (spec.flags & TRANSPARENT)
+            if (entry.flags & TRANSPARENT)
                 label->setAttribute(Qt::WA_TranslucentBackground);
-            if (spec.flags & AUTOSIZE) {
-                label->move(spec.left, spec.top);
+            if (entry.flags & AUTOSIZE) {
+                label->move(entry.left, entry.top);
                 label->adjustSize();
             }
             widget = label;
@@ -139,34 +139,34 @@ void Form::add(const ControlSpec& spec) {
         }
         case ControlKind::textBox: {
             auto* box = new TextBox(parent);
-            box->setText(spec.caption);
+            box->setText(entry.caption);
             widget = box;
             break;
         }
         case ControlKind::button: {
-            auto* button = new QPushButton(spec.caption, parent);
+            auto* button = new QPushButton(entry.caption, parent);
             button->setAutoDefault(false);
             widget = button;
             break;
         }
         case ControlKind::checkBox: {
-            auto* box = new QCheckBox(spec.caption, parent);
+            auto* box = new QCheckBox(entry.caption, parent);
             putCaptionLeft(box);
-            box->setChecked(spec.flags & CHECKED);
+            box->setChecked(entry.flags & CHECKED);
             widget = box;
             break;
         }
         case ControlKind::option: {
-            auto* option = new QRadioButton(spec.caption, parent);
+            auto* option = new QRadioButton(entry.caption, parent);
             putCaptionLeft(option);
-            option->setChecked(spec.flags & CHECKED);
+            option->setChecked(entry.flags & CHECKED);
             widget = option;
             break;
         }
         case ControlKind::scrollBar: {
             auto* bar = new QScrollBar(Qt::Horizontal, parent);
             bar->setRange(0, 100);
-            bar->setValue(spec.caption.toInt());
+            bar->setValue(entry.caption.toInt());
             widget = bar;
             break;
         }
@@ -175,15 +175,15 @@ void Form::add(const ControlSpec& spec) {
             break;
         case ControlKind::shape: {
             auto* shape = new ShapeControl(parent);
-            shape->setFillColour(spec.colour);
+            shape->setFillColour(entry.colour);
             widget = shape;
             break;
         }
         case ControlKind::line: {
             auto* line = new LineControl(parent);
-            line->setEnds(spec.left, spec.top, spec.width, spec.height);
-            line->setColour(spec.colour);
-            line->setVisible(!(spec.flags & HIDDEN));
+            line->setEnds(entry.left, entry.top, entry.width, entry.height);
+            line->setColour(entry.colour);
+            line->setVisible(!(entry.flags & HIDDEN));
             object = line;
             break;
         }
@@ -196,21 +196,21 @@ void Form::add(const ControlSpec& spec) {
     }
     if (widget)
         object = widget;
-    object->setObjectName(spec.name);
+    object->setObjectName(entry.name);
     if (widget) {
-        if (spec.flags & BOLD) {
+        if (entry.flags & BOLD) {
             QFont f = widget->font();
             f.setBold(true);
             widget->setFont(f);
         }
-        if (!(spec.kind == ControlKind::label && (spec.flags & AUTOSIZE))) {
-            widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        if (!(entry.kind == ControlKind::label && (entry.flags & AUTOSIZE))) {
+            widget->setGeometry(entry.left, entry.top, entry.width, entry.height);
         }
-        widget->setVisible(!(spec.flags & HIDDEN));
+        widget->setVisible(!(entry.flags & HIDDEN));
     }
     // Events are connected once the control has its name and initial state, so that
     // building the window runs no handler.
-    switch (spec.kind) {
+    switch (entry.kind) {
         case ControlKind::textBox:
             forward(object, "KeyDown");
             forward(object, "LostFocus");
@@ -229,7 +229,7 @@ void Form::add(const ControlSpec& spec) {
         default:
             break;
     }
-    if (spec.kind == ControlKind::textBox && (spec.flags & WHITE)) {
+    if (entry.kind == ControlKind::textBox && (entry.flags & WHITE)) {
         QPalette p = widget->palette();
         p.setColor(QPalette::Base, Qt::white);
         widget->setPalette(p);

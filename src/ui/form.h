@@ -78,8 +78,8 @@ class Form : public QWidget {
     QTimer* timer() const { return timer_; }
 
   private:
-    QWidget* containerOf(const ControlSpec& spec) const;
-    void add(const ControlSpec& spec);
+    QWidget* containerOf(const ControlSpec& entry) const;
+    void add(const ControlSpec& entry);
     void forward(QObject* control, const char* event);
 
     QObject* handlers_;
