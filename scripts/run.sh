@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset release -DTRINDEL_BUILD_TESTS=OFF -DTRINDEL_BUILD_BENCH=OFF >/dev/null
+cmake --preset release >/dev/null
 cmake --build --preset release --target trindeln -j "$(nproc)"
 exec build/release/trindeln "$@"

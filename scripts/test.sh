@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 preset=release
 [ "${1:-}" = "--sanitize" ] && preset=sanitize
-cmake --preset "$preset" >/dev/null
+cmake --preset "$preset" -DTRINDEL_BUILD_TESTS=ON >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --preset "$preset" -j "$(nproc)"
+ctest --preset "$preset" -j "$(nproc)" --no-tests=error
