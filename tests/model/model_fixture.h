@@ -44,4 +44,15 @@ inline TrajectoryBlock defaultBlock(const ModelParams& p, const Coefficients& c,
     return block;
 }
 
+// A block of both copies: copy 1 from the default start, copy 2 from start2.
+inline TrajectoryBlock butterflyBlock(const ModelParams& p, const Coefficients& c,
+                                      std::int32_t steps, const StartState& start2) {
+    TrajectoryBlock block;
+    block.resize(steps);
+    seed(block, 1, defaultStart());
+    seed(block, 2, start2);
+    integrateBlock(block, c, p, 0.001, steps, true);
+    return block;
+}
+
 }  // namespace trindel::testing

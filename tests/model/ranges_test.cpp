@@ -222,13 +222,9 @@ TEST_F(ChartRangesOfABlock, StepsBeyondTheBlockAreClampedToIt) {
 }
 
 TEST_F(ChartRangesOfABlock, ButterflyScansBothCopies) {
-    TrajectoryBlock block;
-    block.resize(2000);
     auto start2 = defaultStart();
     start2.rate2 += 0.1 * PI / 180;
-    seed(block, 1, defaultStart());
-    seed(block, 2, start2);
-    integrateBlock(block, c, p, 0.001, 2000, true);
+    const TrajectoryBlock block = butterflyBlock(p, c, 2000, start2);
     computeChartRanges(r, last, block, c, p, 2000, true);
     expectPerCopy(r, scan(block, c, p, 1, 2000), 1);
     expectPerCopy(r, scan(block, c, p, 2, 2000), 2);

@@ -168,13 +168,9 @@ TEST_F(DefaultBlock, ButterflyCopiesFromTheSameStartStayIdentical) {
 }
 
 TEST_F(DefaultBlock, ButterflyCopyDriftsApartFromASmallDifference) {
-    TrajectoryBlock block;
-    block.resize(10000);
     auto start2 = defaultStart();
     start2.angle1 += 0.1 * PI / 180;
-    seed(block, 1, defaultStart());
-    seed(block, 2, start2);
-    integrateBlock(block, c, p, 0.001, 10000, true);
+    const TrajectoryBlock block = butterflyBlock(p, c, 10000, start2);
     EXPECT_TRUE(sameSamples(block, defaultBlock(p, c), 1, 1));
     EXPECT_GT(std::fabs(block.angle1(1, 10000) - block.angle1(2, 10000)), 0.1);
 }
