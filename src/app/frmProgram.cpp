@@ -547,7 +547,9 @@ void frmProgram::timer_Timer() {
         }
     } else {
         playIndex = 0;
-        ++blockCount;
+        // Like the elapsed time, the block count stops at its largest value rather than wrap.
+        if (blockCount < std::numeric_limits<std::int32_t>::max())
+            ++blockCount;
         for (int copy = 1; copy <= (butterflyOn ? 2 : 1); ++copy) {
             block.angle1(copy, 0) = block.angle1(copy, blockSteps);
             block.angle2(copy, 0) = block.angle2(copy, blockSteps);

@@ -38,41 +38,30 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-}  // namespace
+// The minus sign U+2212 in UTF-8: what a Swedish locale writes for a negative number.
+constexpr std::string_view TYPOGRAPHIC_MINUS = "\xE2\x88\x92";
 
-std::int32_t roundHalfEven(double value) {
-    if (std::isnan(value))
-        return 0;
-    return saturate(nearestEven(value));
+// The text with the two ways people write numbers under a Swedish locale turned into the
+// program's own: a comma between two digits is the decimal point, and the typographic minus
+// is "-". A comma anywhere else still ends the number.
+std::string withPlainSignsAndPoint(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, TYPOGRAPHIC_MINUS.size()) == TYPOGRAPHIC_MINUS) {
+            plain += '-';
+            i += TYPOGRAPHIC_MINUS.size() - 1;
+        } else if (text[i] == ',' && i > 0 && isDigit(text[i - 1]) && i + 1 < text.size() &&
+                   isDigit(text[i + 1])) {
+            plain += '.';
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
 }
 
-std::int32_t intDiv(double dividend, double divisor) {
-    const std::int64_t a = roundHalfEven(dividend);
-    const std::int64_t b = roundHalfEven(divisor);
-    if (b == 0)
-        return 0;
-    return saturate32(a / b);
-}
-
-std::int32_t pix(std::int32_t pixDown, std::int32_t pixUp, double mini, double& maxi, double xy) {
-    // A NaN range is not narrow: it is left as it is and maps everything to pixDown.
-    if (std::fabs(maxi - mini) < 0.00001)
-        maxi = mini + 0.00001;
-    const double span = static_cast<double>(pixUp) - static_cast<double>(pixDown);
-    const double offset = nearestEven((xy - mini) / (maxi - mini) * span);
-    if (std::isnan(offset))
-        return pixDown;
-    // Saturate only the sum: an offset beyond 32 bits may still land on the surface from a
-    // pixDown at the other end of the range.
-    return saturate(offset + static_cast<double>(pixDown));
-}
-
-std::int32_t saturate32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-double readNumber(std::string_view text) {
+double readPlainNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
@@ -146,6 +135,44 @@ double readNumber(std::string_view text) {
     if (ec != std::errc() || ptr != last)
         return 0.0;
     return value;
+}
+
+}  // namespace
+
+std::int32_t roundHalfEven(double value) {
+    if (std::isnan(value))
+        return 0;
+    return saturate(nearestEven(value));
+}
+
+std::int32_t intDiv(double dividend, double divisor) {
+    const std::int64_t a = roundHalfEven(dividend);
+    const std::int64_t b = roundHalfEven(divisor);
+    if (b == 0)
+        return 0;
+    return saturate32(a / b);
+}
+
+std::int32_t pix(std::int32_t pixDown, std::int32_t pixUp, double mini, double& maxi, double xy) {
+    // A NaN range is not narrow: it is left as it is and maps everything to pixDown.
+    if (std::fabs(maxi - mini) < 0.00001)
+        maxi = mini + 0.00001;
+    const double span = static_cast<double>(pixUp) - static_cast<double>(pixDown);
+    const double offset = nearestEven((xy - mini) / (maxi - mini) * span);
+    if (std::isnan(offset))
+        return pixDown;
+    // Saturate only the sum: an offset beyond 32 bits may still land on the surface from a
+    // pixDown at the other end of the range.
+    return saturate(offset + static_cast<double>(pixDown));
+}
+
+std::int32_t saturate32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+double readNumber(std::string_view text) {
+    return readPlainNumber(withPlainSignsAndPoint(text));
 }
 
 std::string numberText(double value) {

@@ -43,10 +43,11 @@ inline double Max4(double a, double b, double c, double d) {
     return Max2(Max2(a, b), Max2(c, d));
 }
 
-// Reads the leading decimal number of a field, "." as the decimal point whatever the locale:
-// leading blanks skipped, an optional sign, digits, a fraction and an exponent; reading stops
-// at the first character that cannot continue the number. No number reads as 0; a number too
-// large for a double reads as plus or minus infinity.
+// Reads the leading decimal number of a field (UTF-8), "." as the decimal point whatever the
+// locale: leading blanks skipped, an optional sign, digits, a fraction and an exponent; reading
+// stops at the first character that cannot continue the number. A comma between two digits is
+// a decimal point too ("0,5" reads 0.5), and the minus sign U+2212 counts as "-". No number
+// reads as 0; a number too large for a double reads as plus or minus infinity.
 double readNumber(std::string_view text);
 
 // Writes a value for a field: "." as the decimal point, up to 15 significant digits, and a

@@ -179,7 +179,7 @@ TEST(ReadNumber, ReadsTheLeadingDecimalNumber) {
     } cases[] = {
         {" 670", 670},    {"670", 670},
         {"-20", -20},     {"12abc", 12},
-        {"1,5", 1},       {"abc", 0},
+        {"1,5", 1.5},     {"abc", 0},
         {"", 0},          {"   ", 0},
         {".5", 0.5},      {"-.5", -0.5},
         {"+3", 3},        {"1e", 1},
@@ -195,6 +195,46 @@ TEST(ReadNumber, ReadsTheLeadingDecimalNumber) {
         {"- 3", 0},       {"e5", 0},
         {".e5", 0},       {"1 000", 1},
         {"0.000e999", 0}, {"123456789012345678901234567890", 123456789012345678901234567890.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// What a Swedish locale writes, and what people type there, reads as the number it is.
+TEST(ReadNumber, ADecimalCommaAndATypographicMinus) {
+    const std::string minus = "\u2212";
+    const struct {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {"0,5", 0.5},
+        {" 2,5", 2.5},
+        {"-0,15", -0.15},
+        {minus + "20", -20},
+        {minus + "0,3", -0.3},
+        {" " + minus + "1,5e2", -150},
+        {"1,5e" + minus + "2", 0.015},
+        {"+" + minus + "3", 0},  // two signs, as "+-3"
+        {minus, 0},
+        {"5" + minus + "3", 5},
+        // Only a comma between two digits is a decimal point; any other ends the number.
+        {",5", 0},
+        {"5,", 5},
+        {"5,x", 5},
+        {"-,5", 0},
+        {"1,5,3", 1.5},
+        {"1.5,3", 1.5},
+        {"1,5.3", 1.5},
+        {"12,345", 12.345},
+        {"1e5,3", 1e5},
+        {"1 , 5", 1},
+        // Other dashes are not minus signs.
+        {"\u2013"
+         "5",
+         0},
+        {"\u2212"
+         "1,5e400",
+         -kInf},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readNumber(c.text), c.expected) << '"' << c.text << '"';
