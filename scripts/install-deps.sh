@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and looking at Trindeln need,
+# Installs the Debian 12 packages that building, testing, packaging and looking at Trindeln need,
 # but only those that are missing. Uses apt-get directly as root, sudo otherwise.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   fonts-dejavu-core
   xvfb xauth imagemagick
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs the build in BUILD_DIR into a temporary prefix and checks that exactly the program,
+# its desktop entry, icon, metadata and copyright are laid out, and that the desktop entry and
+# the metadata validate. Exits 77 (skipped) when a validator is not installed.
+set -euo pipefail
+build=$1 id=$2 version=$3
+
+source "$(dirname "$0")/common.sh"
+need_tools desktop-file-validate appstreamcli
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+cd "$prefix"
+
+expected="bin/trindeln
+share/applications/$id.desktop
+share/doc/trindeln/copyright
+share/icons/hicolor/scalable/apps/$id.svg
+share/metainfo/$id.metainfo.xml"
+actual=$(find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+[ "$actual" = "$expected" ] || fail "installed files differ from the expected layout:
+$(diff <(echo "$expected") <(echo "$actual") || true)"
+[ -x bin/trindeln ] || fail "bin/trindeln is not executable"
+
+desktop=share/applications/$id.desktop
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+if grep -E ': (error|warning):' <<<"$report"; then
+  fail "desktop-file-validate complains about $desktop"
+fi
+for line in "Exec=trindeln" "Icon=$id" "Categories=Education;Science;Physics;" \
+            "Name=Trindeln" "Name[sv]=Trindeln"; do
+  grep -qxF "$line" "$desktop" || fail "$desktop lacks the line $line"
+done
+for key in 'Comment' 'Comment\[sv\]'; do
+  grep -qE "^$key=.+" "$desktop" || fail "$desktop has no $key"
+done
+
+metainfo=share/metainfo/$id.metainfo.xml
+for check in validate validate-tree; do
+  target=$metainfo
+  [ "$check" = validate-tree ] && target=.
+  report=$(appstreamcli "$check" --no-net --pedantic "$target" 2>&1) ||
+    fail "appstreamcli $check: $report"
+  # --pedantic lists even the smallest hint; none is wanted.
+  if grep -E '^[EWIP]: ' <<<"$report"; then
+    fail "appstreamcli $check complains"
+  fi
+done
+grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo has another id"
+grep -q "<release version=\"$version\"" "$metainfo" ||
+  fail "$metainfo has no release entry for version $version"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "$metainfo does not launch $id.desktop"
+grep -q '<svg' "share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon is no SVG"
+echo "install layout and validators: ok"
