@@ -123,6 +123,42 @@ TEST_F(ChartTest, PhaseChartAxesCrossAtZeroInsideTheFrame) {
     EXPECT_EQ(c.lbl_yAxis->y(), 8);
 }
 
+// The vertical caption is centred over the axis unless that would start it left of column
+// 10. Left of a detached phase chart's axis (column 46) there is no room for half of
+// "Rotation (varv/s)"; at the time charts' column 68 and at a crossing inside the frame
+// there is.
+TEST_F(ChartTest, TheVerticalCaptionNeverStartsLeftOfColumnTen) {
+    struct Case {
+        ChartKind kind;
+        double xLow, xHigh;  // revolutions per second, for the phase charts
+        int axisColumn;
+        bool clamped;
+    };
+    const Case cases[] = {
+        {ChartKind::w1_pos1, 0.2, 0.9, 56 - 10, true},
+        {ChartKind::w2_w1, 0.2, 0.9, 56 - 10, true},
+        {ChartKind::w1_pos1, -0.5, 0.5, (68 + 388) / 2, false},
+        {ChartKind::w_t, 0.0, 0.0, 68, false},
+    };
+    ChartWindow& w = *window;
+    const QLabel* caption = w.controls.lbl_yAxis;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kindName(c.kind));
+        ranges.rot1Min[1] = ranges.rot2RelMin[1] = ranges.rotRelMin = -0.5 * TURN;
+        ranges.rot1Max[1] = ranges.rot2RelMax[1] = ranges.rotRelMax = 0.5 * TURN;
+        if (isPhaseChart(c.kind)) {
+            ranges.pos1Min[1] = ranges.rot1Min[1] = c.xLow * TURN;
+            ranges.pos1Max[1] = ranges.rot1Max[1] = c.xHigh * TURN;
+        }
+        w.redraw(runOf(c.kind));
+        ASSERT_EQ(w.controls.y_axis->x1(), c.axisColumn);
+        const int centred = c.axisColumn - caption->width() / 2;
+        ASSERT_EQ(centred < 10, c.clamped) << "caption " << caption->width() << " wide";
+        EXPECT_EQ(caption->x(), std::max(10, centred));
+        EXPECT_EQ(caption->y(), 8);
+    }
+}
+
 // An end value closer to 0 than a tenth of the span is left unlabelled, but only while the
 // axis through 0 marks it: with 0.05 .. 1.0 the zero row lies below the frame, the axes
 // detach, and both ends are labelled after all.
@@ -315,7 +351,11 @@ TEST_P(Legend, ShowsTheRowsAndAxisCaptionsOfItsKind) {
     EXPECT_EQ(c.lbl_yAxis->text(), QString::fromUtf8(lc.yCaption));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, Legend, ::testing::ValuesIn(LEGENDS));
+std::string describe(const LegendCase& c) {
+    return kindName(c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, Legend, ::testing::ValuesIn(LEGENDS), DescribedName());
 
 TEST_F(ChartTest, ButterflyModeTakesTheKindFromTheButterflyFrameOnly) {
     ChartWindow& w = *window;
@@ -341,6 +381,10 @@ struct ButtonCase {
     ChartKind kind;
     bool time, phase;
 };
+
+std::string describe(const ButtonCase& c) {
+    return c.option;
+}
 
 class Buttons : public ChartTest, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -368,13 +412,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"opt_diff_pos2", ChartKind::diff_pos2, true, false},
                       ButtonCase{"opt_diff_w1", ChartKind::diff_w1, true, false},
                       ButtonCase{"opt_diff_w2", ChartKind::diff_w2, true, false},
-                      ButtonCase{"opt_torus", ChartKind::none, false, false}));
+                      ButtonCase{"opt_torus", ChartKind::none, false, false}),
+    DescribedName());
 
 struct FixedPlace {
     ChartKind kind;
     bool butterflyOn;
     std::int32_t yAxisX, xAxisY;
 };
+
+std::string describe(const FixedPlace& c) {
+    return kindName(c.kind) + (c.butterflyOn ? " butterfly" : "");
+}
 
 class BeforeFirstStart : public ChartTest, public ::testing::WithParamInterface<FixedPlace> {};
 
@@ -404,7 +453,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, BeforeFirstStart,
                                            FixedPlace{ChartKind::w2_w1, false, (68 + 388) / 2, 131},
                                            FixedPlace{ChartKind::E1_E2, false, 68, 262 * 3 / 4},
                                            FixedPlace{ChartKind::Ekp12, false, 68, 262 * 3 / 4},
-                                           FixedPlace{ChartKind::diff_w2, true, 68, 131}));
+                                           FixedPlace{ChartKind::diff_w2, true, 68, 131}),
+                         DescribedName());
 
 TEST_F(ChartTest, AfterStopTheAxesStayAndTheEndLabelsKeepTheirCaptions) {
     ChartWindow& w = *window;

@@ -18,6 +18,7 @@
 #include "model/numbers.h"
 #include "model/params.h"
 #include "model/ranges.h"
+#include "param_name.h"
 #include "qtapp.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -94,6 +95,19 @@ inline ui::LayoutSpec chartLayout() {
              0, 0, label});
     }
     return layout;
+}
+
+// The kind's name as the code spells it, for test names and messages.
+inline std::string kindName(ChartKind kind) {
+    static const char* const names[] = {"none",      "pos_t",     "pos2_pos1", "w_t",     "w2_w1",
+                                        "E1_E2",     "Ek_Ep",     "Ekp12",     "w1_pos1", "w2_pos2",
+                                        "diff_pos1", "diff_pos2", "diff_w1",   "diff_w2"};
+    return names[static_cast<int>(kind)];
+}
+
+// How arm 2 is measured, as the option buttons say it.
+inline std::string measureName(bool posAbs) {
+    return posAbs ? "Absolut" : "Relativ";
 }
 
 // One layout window with its chart controls and the chart state the controller keeps.

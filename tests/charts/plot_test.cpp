@@ -44,6 +44,10 @@ struct WidthCase {
     int widths[4];
 };
 
+std::string describe(const WidthCase& c) {
+    return kindName(c.kind);
+}
+
 class SeriesWidths : public ChartTest, public ::testing::WithParamInterface<WidthCase> {};
 
 // A block standing still draws every series as a level line, so each one's thickness can be
@@ -99,13 +103,18 @@ TEST_P(SeriesWidths, WideSeriesAreTwoPixelsAndTheDrawWidthIsOneAgain) {
 INSTANTIATE_TEST_SUITE_P(EnergyCharts, SeriesWidths,
                          ::testing::Values(WidthCase{ChartKind::E1_E2, {1, 1, 2}},
                                            WidthCase{ChartKind::Ek_Ep, {1, 1, 2}},
-                                           WidthCase{ChartKind::Ekp12, {2, 1, 2, 1}}));
+                                           WidthCase{ChartKind::Ekp12, {2, 1, 2, 1}}),
+                         DescribedName());
 
 struct ReplayCase {
     ChartKind kind;
     bool posAbs;
     std::set<ui::Colour> colours;
 };
+
+std::string describe(const ReplayCase& c) {
+    return kindName(c.kind) + " " + measureName(c.posAbs);
+}
 
 class Replay : public ChartTest, public ::testing::WithParamInterface<ReplayCase> {
   protected:
@@ -182,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{ChartKind::pos2_pos1, false, {ui::BLACK}},
         ReplayCase{ChartKind::w2_w1, true, {ui::BLACK}},
         ReplayCase{ChartKind::w1_pos1, false, {ARM1_COLOUR}},
-        ReplayCase{ChartKind::w2_pos2, true, {ARM2_COLOUR}}));
+        ReplayCase{ChartKind::w2_pos2, true, {ARM2_COLOUR}}),
+    DescribedName());
 
 TEST_F(ChartTest, SwitchingTheKindMidBlockRedrawsTheNewChartUpToTheCurrentTick) {
     fillSwinging(10000);
@@ -209,6 +219,10 @@ struct ButterflyCase {
     ChartKind kind;
     bool posAbs;
 };
+
+std::string describe(const ButterflyCase& c) {
+    return kindName(c.kind) + " " + measureName(c.posAbs);
+}
 
 class Butterfly : public ChartTest, public ::testing::WithParamInterface<ButterflyCase> {
   protected:
@@ -259,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Butterfly,
                                            ButterflyCase{ChartKind::diff_pos2, true},
                                            ButterflyCase{ChartKind::diff_pos2, false},
                                            ButterflyCase{ChartKind::diff_w1, false},
-                                           ButterflyCase{ChartKind::diff_w2, true}));
+                                           ButterflyCase{ChartKind::diff_w2, true}),
+                         DescribedName());
 
 class ShortGraphTime : public ChartTest, public ::testing::WithParamInterface<double> {};
 
@@ -304,7 +319,10 @@ TEST_P(ShortGraphTime, TheReplayStopsAtTheLastTickInsideTheBlock) {
     EXPECT_EQ(drawn, whole.image());
 }
 
-INSTANTIATE_TEST_SUITE_P(GraphTimes, ShortGraphTime, ::testing::Values(0.07, 1.03));
+INSTANTIATE_TEST_SUITE_P(GraphTimes, ShortGraphTime, ::testing::Values(0.07, 1.03),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return paramName(::testing::PrintToString(info.param) + " s");
+                         });
 
 TEST_F(ChartTest, ABlockWithoutSampleOnePlacesNoPenAndDrawsNothing) {
     fill(0, [](std::int32_t) { return State{0.1, 0.2, 0.3, 0.4}; });

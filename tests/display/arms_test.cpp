@@ -133,6 +133,21 @@ TEST_F(ArmsView, DefaultStartShowsEveryPartWhereItBelongs) {
     EXPECT_EQ(at({440, 5}), SURFACE_BACKGROUND);
 }
 
+// The base is a line W \ 10 wide on the bottom row H - 1: the upper half of its width shows,
+// the lower half falls outside the view. A column clear of the stand and of the base's round
+// ends is the base's colour from half the width above the bottom row down to the bottom row.
+TEST_F(ArmsView, TheBaseLiesOnTheBottomRow) {
+    draw(DEFAULT_A1, DEFAULT_A2);
+    const int w = geometry.viewWidth, h = geometry.viewHeight;
+    const int bottom = h - 1, half = (w / 10) / 2;
+    for (int x : {w / 4 + 10, (3 * w) / 4 - 10}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(at({x, bottom - half - 1}), SURFACE_BACKGROUND);
+        for (int y = bottom - half; y <= bottom; ++y)
+            EXPECT_EQ(at({x, y}), STAND_COLOUR) << "row " << y;
+    }
+}
+
 TEST_F(ArmsView, EachPictureIsDrawnFromScratchAndShownWhole) {
     draw(DEFAULT_A1, DEFAULT_A2);
     const QImage first = picTrindel.image().copy();

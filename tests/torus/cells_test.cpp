@@ -148,8 +148,8 @@ struct OcclusionCase {
     bool hidden;
 };
 
-void PrintTo(const OcclusionCase& c, std::ostream* os) {
-    *os << c.what;
+std::string describe(const OcclusionCase& c) {
+    return c.what;
 }
 
 class TorusHideOccluded : public ::testing::TestWithParam<OcclusionCase> {};
@@ -203,4 +203,5 @@ INSTANTIATE_TEST_SUITE_P(
         OcclusionCase{"left cell, right quarter", 50, 40, 199, 70, true, true, true, false},
         OcclusionCase{"last far cell, last column", 99, 40, 149, 70, true, true, true, true},
         OcclusionCase{"near half is not tested", 120, 40, 160, 70, true, true, true, false},
-        OcclusionCase{"far quarter never covers", 10, 40, 30, 70, true, true, true, false}));
+        OcclusionCase{"far quarter never covers", 10, 40, 30, 70, true, true, true, false}),
+    DescribedName());

@@ -77,6 +77,10 @@ struct ShadeCase {
     std::uint32_t colour;
 };
 
+std::string describe(const ShadeCase& c) {
+    return "cosine " + ::testing::PrintToString(c.d);
+}
+
 class TorusShadeColour : public ::testing::TestWithParam<ShadeCase> {};
 
 TEST_P(TorusShadeColour, LightnessFollowsTheAngleToTheViewer) {
@@ -88,7 +92,8 @@ TEST_P(TorusShadeColour, LightnessFollowsTheAngleToTheViewer) {
 INSTANTIATE_TEST_SUITE_P(Ramp, TorusShadeColour,
                          ::testing::Values(ShadeCase{1.0, 0x003377FF}, ShadeCase{0.5, 0x00003EBB},
                                            ShadeCase{0.25, 0x00002A80},
-                                           ShadeCase{1e-9, 0x00001744}));
+                                           ShadeCase{1e-9, 0x00001744}),
+                         DescribedName());
 
 TEST(TorusColourModel, EveryFrontCellLiesBetweenTheEndsOfTheRamp) {
     const TorusModel& m = builtTorus();

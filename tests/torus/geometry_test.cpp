@@ -135,12 +135,13 @@ TEST(TorusGeometry, AbsoluteAngleAddsArmOnesAngleAndAQuarterTurn) {
 }
 
 struct IndexCase {
+    const char* what;
     double u, v;
     std::int32_t i, j;
 };
 
-void PrintTo(const IndexCase& c, std::ostream* os) {
-    *os << "u=" << c.u << " v=" << c.v;
+std::string describe(const IndexCase& c) {
+    return c.what;
 }
 
 class TorusCellIndexTest : public ::testing::TestWithParam<IndexCase> {};
@@ -154,16 +155,21 @@ TEST_P(TorusCellIndexTest, AnglesOfAnySizeMapIntoTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TorusCellIndexTest,
-    ::testing::Values(IndexCase{-ringStep, -tubeStep, 199, 79}, IndexCase{2 * PI, 2 * PI, 0, 0},
-                      IndexCase{0.5 * ringStep, 0.5 * tubeStep, 0, 0},
-                      IndexCase{1.5 * ringStep, 1.5 * tubeStep, 2, 2},
-                      IndexCase{0.49 * ringStep, 79.51 * tubeStep, 0, 0},
-                      IndexCase{-3 * 2 * PI - 2.2 * ringStep, 7 * 2 * PI + 3.3 * tubeStep, 198, 3},
-                      // Far beyond 32 bits of steps: the turns come off before rounding.
-                      IndexCase{(2.2e9 + 37.2) * ringStep, -(8.0e12 + 5.1) * tubeStep, 37, 75},
-                      // Not finite: a defined cell rather than undefined behaviour.
-                      IndexCase{std::numeric_limits<double>::quiet_NaN(),
-                                std::numeric_limits<double>::infinity(), 0, 0}));
+    ::testing::Values(
+        IndexCase{"one step below zero", -ringStep, -tubeStep, 199, 79},
+        IndexCase{"one full turn", 2 * PI, 2 * PI, 0, 0},
+        IndexCase{"half a step rounds to even", 0.5 * ringStep, 0.5 * tubeStep, 0, 0},
+        IndexCase{"one and a half steps round to even", 1.5 * ringStep, 1.5 * tubeStep, 2, 2},
+        IndexCase{"last tube row rounds up to the first", 0.49 * ringStep, 79.51 * tubeStep, 0, 0},
+        IndexCase{"several turns either way", -3 * 2 * PI - 2.2 * ringStep,
+                  7 * 2 * PI + 3.3 * tubeStep, 198, 3},
+        // Far beyond 32 bits of steps: the turns come off before rounding.
+        IndexCase{"beyond 32 bits of steps", (2.2e9 + 37.2) * ringStep, -(8.0e12 + 5.1) * tubeStep,
+                  37, 75},
+        // Not finite: a defined cell rather than undefined behaviour.
+        IndexCase{"not finite", std::numeric_limits<double>::quiet_NaN(),
+                  std::numeric_limits<double>::infinity(), 0, 0}),
+    DescribedName());
 
 TEST(TorusGeometry, HugeAnglesStayInsideTheTable) {
     const TorusModel& m = builtTorus();

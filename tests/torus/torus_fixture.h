@@ -2,6 +2,7 @@
 // The torus as the 1024 layout builds it: a panel of 417 x 280 pixels outside, its border
 // taken off inside.
 
+#include "param_name.h"
 #include "torus/cells.h"
 #include "ui/surface.h"
 

@@ -194,8 +194,8 @@ struct MarkerCase {
     enum { dot, ring, nothing } mark;
 };
 
-void PrintTo(const MarkerCase& c, std::ostream* os) {
-    *os << c.what;
+std::string describe(const MarkerCase& c) {
+    return c.what;
 }
 
 class TorusStartMarker : public TorusView, public ::testing::WithParamInterface<MarkerCase> {};
@@ -239,16 +239,17 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"near tube top, absolute", -PI / 2 + 0.0, 0.0, true, false, MarkerCase::dot},
         MarkerCase{"many turns back", -PI / 2 - 7 * 2 * PI, 3 * 2 * PI, false, false,
                    MarkerCase::dot},
-        MarkerCase{"4000000000 degrees", (4e9 - 90) * PI / 180, 0.0, false, true,
-                   MarkerCase::dot}));
+        MarkerCase{"4000000000 degrees", (4e9 - 90) * PI / 180, 0.0, false, true, MarkerCase::dot}),
+    DescribedName());
 
 struct WidthCase {
     bool circles, backside, onFront;
     int width;
 };
 
-void PrintTo(const WidthCase& c, std::ostream* os) {
-    *os << (c.onFront ? "front" : "back") << " circles=" << c.circles << " backside=" << c.backside;
+std::string describe(const WidthCase& c) {
+    return std::string(c.onFront ? "front" : "back") + (c.circles ? " Hjalplinjer" : "") +
+           (c.backside ? " Baksida" : "") + (c.circles || c.backside ? "" : " plain");
 }
 
 class TorusSegmentWidth : public TorusView, public ::testing::WithParamInterface<WidthCase> {};
@@ -287,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WidthCase{false, false, true, 1}, WidthCase{true, false, true, 2},
                       WidthCase{false, true, true, 2}, WidthCase{true, true, true, 2},
                       WidthCase{false, true, false, 1}, WidthCase{true, true, false, 1},
-                      WidthCase{false, false, false, 0}, WidthCase{true, false, false, 0}));
+                      WidthCase{false, false, false, 0}, WidthCase{true, false, false, 0}),
+    DescribedName());
 
 TEST_F(TorusView, BackTicksMoveThePenAndTheNextFrontTickDrawsFromThere) {
     useBlock(40, 20);
@@ -500,6 +502,30 @@ TEST_F(TorusView, ArcsRunFromTheFrontMostPointWithTheirLabelsBeside) {
     EXPECT_FALSE(arm2->geometry().contains(start.x, start.y));
 }
 
+// On a cleared panel each arc's thickness is counted across its middle segment: down a
+// column for the ring arc, which runs level at the front, and along a row for the tube arc,
+// which runs upward there.
+TEST_F(TorusView, ArcsAreThreePixelsWide) {
+    auto& pic = panel.surface;
+    pic.clear();
+    drawTorusArrows(panel.controls, model());
+    const auto black = [&pic](int x, int y) { return pic.pixel(x, y) == ui::BLACK ? 1 : 0; };
+    const Pixel r0 = nodePixel(-PI / 2 + ringStep, 0.0),
+                r1 = nodePixel(-PI / 2 + 2 * ringStep, 0.0);
+    const Pixel t0 = nodePixel(-PI / 2, 2 * tubeStep), t1 = nodePixel(-PI / 2, 3 * tubeStep);
+    const int rx = (r0.x + r1.x) / 2, ry = (r0.y + r1.y) / 2;
+    const int tx = (t0.x + t1.x) / 2, ty = (t0.y + t1.y) / 2;
+    ASSERT_GT(std::abs(r1.x - r0.x), 2 * std::abs(r1.y - r0.y));
+    ASSERT_GT(std::abs(t1.y - t0.y), 2 * std::abs(t1.x - t0.x));
+    int ring = 0, tube = 0;
+    for (int d = -6; d <= 6; ++d) {
+        ring += black(rx, ry + d);
+        tube += black(tx + d, ty);
+    }
+    EXPECT_EQ(ring, 3);
+    EXPECT_EQ(tube, 3);
+}
+
 // The pixels of one grid drawing on a cleared panel.
 class TorusGrid : public TorusView {
   protected:
@@ -543,15 +569,26 @@ TEST_F(TorusGrid, ASegmentIsDrawnOnlyWhereItsEndCellIsVisible) {
     EXPECT_GT(realCount, 1000);
     EXPECT_GT(fullCount, realCount);
 
-    // Hiding one end cell takes away exactly the segment that ends in it: meridian 0 (u = 0)
-    // ending at v = 5 steps, and the parallel at v = PI/2 ending at u = 123 steps.
+    // Hiding one end cell takes away exactly the segment that ends in it. Meridian k runs at
+    // u = k PI/10 (ring index 10 k), parallel k at v = k PI/6 (tube index 0, 7, 13, 20, 27,
+    // 33, 40, 47, 53, 60, 67, 73); the cells below lie on one line each. Meridians 13 and 19
+    // and parallels 1 and 11 lie where no other spacing or count would put a line.
     struct Case {
+        const char* what;
         int i, j;
         double u0, v0, u1, v1;
     };
-    for (const Case c : {Case{0, 5, 0.0, 4 * tubeStep, 0.0, 5 * tubeStep},
-                         Case{123, 20, 122 * ringStep, PI / 2, 123 * ringStep, PI / 2}}) {
-        SCOPED_TRACE(c.i);
+    const auto meridian = [](int k, int m) {
+        return Case{"meridian",         10 * k,        m,           k * (PI / 10),
+                    (m - 1) * tubeStep, k * (PI / 10), m * tubeStep};
+    };
+    const auto parallel = [](int k, int j, int m) {
+        return Case{"parallel", m, j, (m - 1) * ringStep, k * (PI / 6), m * ringStep, k * (PI / 6)};
+    };
+    for (const Case c :
+         {meridian(0, 5), meridian(13, 5), meridian(13, 45), meridian(19, 5), parallel(3, 20, 123),
+          parallel(1, 7, 145), parallel(11, 73, 145), parallel(5, 33, 35)}) {
+        SCOPED_TRACE(::testing::Message() << c.what << " cell " << c.i << ", " << c.j);
         TorusModel one = all;
         one.cell(c.i, c.j).visible = false;
         const std::vector<bool> less = gridOf(one);
