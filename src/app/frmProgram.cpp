@@ -30,22 +30,8 @@ QString numberField(double value) {
     return QString::fromStdString(numberText(value));
 }
 
-bool finite(const ModelParams& p) {
-    const double values[] = {p.arm1.length,       p.arm1.width,        p.arm1.mass,
-                             p.arm1.extraMass,    p.arm1.frictionHalf, p.arm2.length,
-                             p.arm2.width,        p.arm2.mass,         p.arm2.extraMass,
-                             p.arm2.frictionHalf, p.counterMass,       p.graphTime};
-    for (double v : values) {
-        if (!std::isfinite(v))
-            return false;
-    }
-    return true;
-}
-
-bool finite(const EnergySet& e) {
-    return std::isfinite(e.Ek1) && std::isfinite(e.Ek2) && std::isfinite(e.Ep1) &&
-           std::isfinite(e.Ep2);
-}
+constexpr const char* DIFFERENCE_FIELDS[4] = {"txtDiffPosArm1", "txtDiffPosArm2", "txtDiffRotArm1",
+                                              "txtDiffRotArm2"};
 
 }  // namespace
 
@@ -100,6 +86,22 @@ void frmProgram::showMessage(const QString& text) {
 
 void frmProgram::clearMessage() {
     ctl<QLabel>("lblMessage")->clear();
+}
+
+// A problem in the fields comes first; while there is none, the line tells of the run.
+void frmProgram::showMessageLine() {
+    if (!fieldProblem_.isEmpty()) {
+        showMessage(fieldProblem_);
+    } else if (!runWarning_.isEmpty()) {
+        showMessage(runWarning_);
+    } else {
+        clearMessage();
+    }
+}
+
+void frmProgram::recheckFields() {
+    fieldProblem_ = fieldProblem(readFields());
+    showMessageLine();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -204,7 +206,7 @@ void frmProgram::applyExtraPositionsAndFriction(ModelParams& p) const {
     p.arm2.extraPos = ctl<QScrollBar>("scr_m2Pos")->value() * p.arm2.halfLength / 100;
 }
 
-std::optional<ModelParams> frmProgram::parameterFields(bool checkMasses) {
+ModelParams frmProgram::typedParameters() const {
     ModelParams p = params;
     p.graphTime = number("txtGraphTime");
     p.arm1.length = number("txtArm1L") / 1000;
@@ -219,36 +221,18 @@ std::optional<ModelParams> frmProgram::parameterFields(bool checkMasses) {
     p.arm2.mass = number("txtArm2Mass") / 1000;
     p.arm2.extraMass = number("txtArm2m") / 1000;
     applyExtraPositionsAndFriction(p);
+    return p;
+}
 
-    if (!finite(p)) {
-        showMessage(tr("Ett parametervärde är för stort."));
+std::optional<ModelParams> frmProgram::parameterFields() const {
+    const ModelParams p = typedParameters();
+    if (!parameterProblem(p).isEmpty())
         return std::nullopt;
-    }
-    if (p.graphTime < TIME_STEP) {
-        showMessage(tr("GrafTid måste vara minst 0.001 s."));
-        return std::nullopt;
-    }
-    if (p.graphTime > MAX_GRAPH_TIME) {
-        showMessage(tr("GrafTid får vara högst %1 s.").arg(MAX_GRAPH_TIME));
-        return std::nullopt;
-    }
-    if (checkMasses) {
-        switch (checkModel(p)) {
-            case ModelCheck::ok:
-                break;
-            case ModelCheck::notFinite:
-                showMessage(tr("Parametrarna ger för stora värden."));
-                return std::nullopt;
-            case ModelCheck::singularMasses:
-                showMessage(tr("Arm 2 saknar massa: går inte att simulera."));
-                return std::nullopt;
-        }
-    }
     return p;
 }
 
 bool frmProgram::readParameters() {
-    const std::optional<ModelParams> fields = parameterFields(true);
+    const std::optional<ModelParams> fields = parameterFields();
     if (!fields)
         return false;
     const double lastGraphTime = params.lastGraphTime;
@@ -276,26 +260,36 @@ void frmProgram::showStartValues() {
     startAngle2[1] = (-20 - 90) * PI / 180 - startAngle1[1];
     setText("txtArm2Rot0", "0.3");
     startRate2[1] = 0.3 * 2 * PI;
-    for (const char* field :
-         {"txtDiffPosArm1", "txtDiffPosArm2", "txtDiffRotArm1", "txtDiffRotArm2"}) {
+    for (const char* field : DIFFERENCE_FIELDS)
         setText(field, "0.1");
-    }
 }
 
-std::optional<frmProgram::StartValues> frmProgram::startFields() {
-    StartValues v{};
+StartValues frmProgram::typedStartValues() const {
+    StartValues v;
     v.angle1 = (number("txtArm1Pos0") - 90) * PI / 180;
     v.rate1 = number("txtArm1Rot0") * 2 * PI;
     v.angle2 = (number("txtArm2Pos0") - 90) * PI / 180 - v.angle1;
     v.rate2 = number("txtArm2Rot0") * 2 * PI;
-    ModelParams p = params;
-    applyExtraPositionsAndFriction(p);
-    if (!std::isfinite(v.angle1) || !std::isfinite(v.angle2) || !std::isfinite(v.rate1) ||
-        !std::isfinite(v.rate2) || !finite(p)) {
-        showMessage(tr("Ett startvärde eller en friktion är för stort."));
-        return std::nullopt;
-    }
     return v;
+}
+
+FieldReadings frmProgram::readFields() const {
+    FieldReadings r;
+    r.typed = typedParameters();
+    r.inForce = params;
+    applyExtraPositionsAndFriction(r.inForce);
+    r.start = typedStartValues();
+    for (int i = 0; i < 4; ++i)
+        r.differences[i] = number(DIFFERENCE_FIELDS[i]);
+    r.butterflyOn = butterflyOn;
+    return r;
+}
+
+std::optional<StartValues> frmProgram::startFields() const {
+    const FieldReadings r = readFields();
+    if (!refreshRefusal(r).isEmpty())
+        return std::nullopt;
+    return r.start;
 }
 
 bool frmProgram::readStartValues() {
@@ -307,17 +301,6 @@ bool frmProgram::readStartValues() {
     startAngle2[1] = v->angle2;
     startRate2[1] = v->rate2;
     applyExtraPositionsAndFriction(params);
-    return true;
-}
-
-bool frmProgram::butterflyFieldsValid() {
-    for (const char* field :
-         {"txtDiffPosArm1", "txtDiffPosArm2", "txtDiffRotArm1", "txtDiffRotArm2"}) {
-        if (!std::isfinite(number(field))) {
-            showMessage(tr("En differens är för stor."));
-            return false;
-        }
-    }
     return true;
 }
 
@@ -333,10 +316,12 @@ void frmProgram::readButterfly() {
     startRate2[2] = startRate2[1] + diff("txtDiffRotArm2");
 }
 
+// A starting state the fields cannot give is refused whole: the previous one stays shown.
 void frmProgram::refreshViews() {
-    if (!readStartValues())
+    const bool taken = readStartValues();
+    recheckFields();
+    if (!taken)
         return;
-    clearMessage();
     coefficients = computeCoefficients(params);
     energies = computeEnergies(coefficients, params, startAngle1[1], startAngle2[1], startRate1[1],
                                startRate2[1]);
@@ -359,11 +344,12 @@ bool frmProgram::isNumericKey(int keycode) {
 void frmProgram::cmdShow_Click() {
     // The refresh reads the starting values; checked first, a refusal there leaves the
     // parameters with the coefficients worked out from them.
-    if (!parameterFields(true) || !startFields())
+    if (!showRefusal(readFields()).isEmpty()) {
+        recheckFields();
         return;
+    }
     const double oldGraphTime = params.graphTime;
     readParameters();
-    clearMessage();
     if (blockCount > 0 && params.graphTime != oldGraphTime) {
         // The block being played was re-sized for the new graph time, so playback cannot go
         // on over it: the run stops and shows the starting position.
@@ -386,15 +372,19 @@ void frmProgram::cmdDefault_Click() {
 // A refused starting value keeps the weight where the coefficients have it; the refresh
 // that follows the corrected field reads the bar again.
 void frmProgram::scr_m1Pos_Change() {
-    if (!startFields())
+    if (!startFields()) {
+        recheckFields();
         return;
+    }
     params.arm1.extraPos = ctl<QScrollBar>("scr_m1Pos")->value() * params.arm1.halfLength / 100;
     refreshViews();
 }
 
 void frmProgram::scr_m2Pos_Change() {
-    if (!startFields())
+    if (!startFields()) {
+        recheckFields();
         return;
+    }
     params.arm2.extraPos = ctl<QScrollBar>("scr_m2Pos")->value() * params.arm2.halfLength / 100;
     refreshViews();
 }
@@ -406,10 +396,14 @@ void frmProgram::fieldKeyDown(const char* field, int keycode) {
     }
 }
 
+// Leaving a parameter field takes nothing, but the message line follows what it now holds.
 void frmProgram::fieldLostFocus(bool refresh) {
     fieldEditing = false;
-    if (refresh)
+    if (refresh) {
         refreshViews();
+    } else {
+        recheckFields();
+    }
 }
 
 #define TRINDEL_FIELD(name, refresh)                    \
@@ -474,21 +468,10 @@ bool frmProgram::integrateAndScan() {
 void frmProgram::cmdStart_Click() {
     // Everything Start reads is checked before anything changes, so a refused Start leaves
     // a running or paused block as it was.
-    const std::optional<ModelParams> fields = parameterFields(true);
-    if (!fields)
-        return;
-    const std::optional<StartValues> start = startFields();
-    if (!start)
-        return;
-    if (butterflyOn && !butterflyFieldsValid())
-        return;
-    const Coefficients trial = computeCoefficients(*fields);
-    if (!finite(computeEnergies(trial, *fields, start->angle1, start->angle2, start->rate1,
-                                start->rate2))) {
-        showMessage(tr("Startvärdena ger oändlig energi."));
+    if (!startRefusal(readFields()).isEmpty()) {
+        recheckFields();
         return;
     }
-    clearMessage();
 
     neverStarted = false;
     paused = false;
@@ -498,6 +481,7 @@ void frmProgram::cmdStart_Click() {
     readParameters();
     coefficients = computeCoefficients(params);
     readStartValues();
+    recheckFields();
     ctl<QPushButton>("cmdPaus")->setText(tr("&Paus"));
     blockCount = 1;
     mainForm->timer()->setInterval(TICK_MS);
@@ -745,6 +729,8 @@ void frmProgram::chk_butterfly_Click() {
             redrawChart();
         }
     }
+    // The differences count only in butterfly mode.
+    recheckFields();
 }
 
 void frmProgram::opt_none_click() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/fieldchecks.h"
 #include "app/layouts.h"
 #include "charts/chart.h"
 #include "display/arms.h"
@@ -29,7 +30,7 @@ class frmProgram : public QObject {
     Q_OBJECT
   public:
     // The longest block the program holds: 1,000,001 samples of three copies.
-    static constexpr double MAX_GRAPH_TIME = 1000.0;
+    static constexpr double MAX_GRAPH_TIME = GRAPH_TIME_MAX;
 
     frmProgram();
     ~frmProgram() override;
@@ -167,10 +168,6 @@ class frmProgram : public QObject {
     void txtDiffRotArm2_LostFocus();
 
   private:
-    struct StartValues {
-        double angle1, angle2, rate1, rate2;
-    };
-
     template <class T>
     T* ctl(const char* name) const;
     QString text(const char* field) const;
@@ -187,11 +184,18 @@ class frmProgram : public QObject {
     double armsScale() const;
     void showMessage(const QString& text);
     void clearMessage();
+    // The field problem found last, else the run's warning, else nothing.
+    void showMessageLine();
+    // Checks the fields as they stand and brings the message line up to date.
+    void recheckFields();
 
-    // Field values as the next read would take them, or nullopt with a message shown.
-    std::optional<ModelParams> parameterFields(bool checkMasses);
-    std::optional<StartValues> startFields();
-    bool butterflyFieldsValid();
+    // What the fields hold, read but not taken.
+    ModelParams typedParameters() const;
+    StartValues typedStartValues() const;
+    FieldReadings readFields() const;
+    // Field values as the next read would take them, or nullopt when they are refused.
+    std::optional<ModelParams> parameterFields() const;
+    std::optional<StartValues> startFields() const;
     void applyExtraPositionsAndFriction(ModelParams& p) const;
 
     void fieldKeyDown(const char* field, int keycode);
@@ -203,6 +207,11 @@ class frmProgram : public QObject {
     void showTorusControls(bool shown);
     enum class SidePanel { none, energy, chart, torus };
     void showSidePanel(SidePanel panel);
+
+    // The first problem of the fields at their last check, and the warning of the run going
+    // on; both empty when there is nothing to say.
+    QString fieldProblem_;
+    QString runWarning_;
 
     charts::ChartControls chartControls_;
     torus::TorusControls torusControls_;

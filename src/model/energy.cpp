@@ -45,4 +45,20 @@ void computeEnergyScale(const Coefficients& c, const ModelParams& p, double star
     energyMax = (-lo) + ((start.Ep - lo) + start.Ek);
 }
 
+bool startEnergiesFinite(const Coefficients& c, const ModelParams& p, double startAngle1,
+                         double startAngle2, double startRate1, double startRate2) {
+    const EnergySet e = computeEnergies(c, p, startAngle1, startAngle2, startRate1, startRate2);
+    double energyMin = 0.0, energyMax = 0.0;
+    computeEnergyScale(c, p, startAngle1, startAngle2, startRate1, startRate2, energyMin,
+                       energyMax);
+    // The top of the scale is at least Ek + Ep1 for masses that are not negative, so where it
+    // is finite so is the total as the energy table adds it up, Ek first.
+    for (double v :
+         {e.Ek1, e.Ek2, e.Ek, e.Ep1, e.Ep2, e.Ep, e.E1, e.E2, e.Etot, energyMin, energyMax}) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace trindel

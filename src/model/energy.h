@@ -26,4 +26,10 @@ void computeEnergyScale(const Coefficients& c, const ModelParams& p, double star
                         double startAngle2, double startRate1, double startRate2, double& energyMin,
                         double& energyMax);
 
+// Whether a starting state can be shown at all: its nine energies and the scale of the bars
+// are all finite numbers. A huge rate, or a huge arm
+// turning at an everyday rate, overflows to infinity or NaN here.
+bool startEnergiesFinite(const Coefficients& c, const ModelParams& p, double startAngle1,
+                         double startAngle2, double startRate1, double startRate2);
+
 }  // namespace trindel

@@ -71,6 +71,244 @@ TEST_F(ProgramTest, EveryFieldReadsADecimalCommaAndATypographicMinus) {
 }
 
 // ----------------------------------------------------------------------------------------------
+// Starting values whose energies are not finite
+
+const char* const ENERGY_CELLS[] = {"lblEk1",   "lblEp1", "lblEtot1", "lblEk2", "lblEp2",
+                                    "lblEtot2", "lblEk",  "lblEp",    "lblEtot"};
+
+class InputTest : public ProgramTest {
+  protected:
+    QStringList table() const {
+        QStringList texts;
+        for (const char* cell : ENERGY_CELLS)
+            texts << ctl<QLabel>(cell)->text();
+        return texts;
+    }
+    struct Shown {
+        double angle1, angle2, rate1, rate2;
+        QStringList table;
+        QImage arms;
+        int etotTop, etotHeight;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown() const {
+        const auto* etot = ctl<QWidget>("box_Etot");
+        return {program->startAngle1[1],
+                program->startAngle2[1],
+                program->startRate1[1],
+                program->startRate2[1],
+                table(),
+                arms(),
+                etot->y(),
+                etot->height()};
+    }
+};
+
+// A huge rate, or an everyday one on a huge arm, overflows the energies; leaving the field
+// keeps the starting state shown before, and says why.
+TEST_F(InputTest, LeavingAFieldRefusesStartingValuesWithoutFiniteEnergies) {
+    const struct {
+        const char* length;  // arm 1's length, applied with "Visa" first
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {"670", "txtArm1Rot0", "1e200"}, {"670", "txtArm2Rot0", "-1e200"},
+        {"670", "txtArm1Rot0", "1e160"}, {"670", "txtArm2Rot0", "1e155"},
+        {"1e78", "txtArm1Rot0", "1e80"}, {"1e78", "txtArm1Rot0", "-3e80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " mm, " << c.field << " = " << c.text);
+        start();
+        field("txtArm1L")->setText(c.length);
+        program->cmdShow_Click();
+        ASSERT_TRUE(program->message().isEmpty()) << program->message().toStdString();
+        const Shown before = shown();
+
+        field(c.field)->setText(c.text);
+        leave(c.field);
+        EXPECT_EQ(program->message(), "Startvärdena ger oändlig energi.");
+        EXPECT_TRUE(shown() == before);
+        for (const QString& cell : table())
+            EXPECT_FALSE(cell.contains("inf") || cell.contains("nan")) << cell.toStdString();
+        // Start refuses the same values, and so does "Visa".
+        program->cmdStart_Click();
+        EXPECT_FALSE(running());
+        program->cmdShow_Click();
+        EXPECT_TRUE(shown() == before);
+        EXPECT_EQ(program->message(), "Startvärdena ger oändlig energi.");
+    }
+}
+
+// The other way round: a rate that is fine on the arm in force, and a length that "Visa"
+// would apply with it.
+TEST_F(InputTest, ShowRefusesAHugeLengthThatTheRateCannotTurn) {
+    field("txtArm1Rot0")->setText("1e80");
+    leave("txtArm1Rot0");
+    ASSERT_TRUE(program->message().isEmpty());
+    const Shown before = shown();
+    field("txtArm1L")->setText("1e78");
+    leave("txtArm1L");
+    EXPECT_EQ(program->message(), "Startvärdena ger oändlig energi.");
+    program->cmdShow_Click();
+    EXPECT_EQ(program->message(), "Startvärdena ger oändlig energi.");
+    EXPECT_DOUBLE_EQ(program->params.arm1.length, 0.67);
+    EXPECT_TRUE(shown() == before);
+    // Back to an everyday length, the line clears and "Visa" takes it.
+    field("txtArm1L")->setText("500");
+    leave("txtArm1L");
+    EXPECT_TRUE(program->message().isEmpty());
+    program->cmdShow_Click();
+    EXPECT_DOUBLE_EQ(program->params.arm1.length, 0.5);
+}
+
+// ----------------------------------------------------------------------------------------------
+// Negative sizes, masses and friction; the message line follows the fields
+
+struct NegativeCase {
+    const char* field;
+    const char* caption;
+    int arm;
+    std::function<double(const frmProgram&)> value;
+};
+
+const NegativeCase NEGATIVE_CASES[] = {
+    {"txtArm1L", "Längd (mm)", 1, [](const frmProgram& p) { return p.params.arm1.length; }},
+    {"txtArm1W", "Bredd (mm)", 1, [](const frmProgram& p) { return p.params.arm1.width; }},
+    {"txtArm1Mass", "Massa (g)", 1, [](const frmProgram& p) { return p.params.arm1.mass; }},
+    {"txtArm1m", "Extravikt (g)", 1, [](const frmProgram& p) { return p.params.arm1.extraMass; }},
+    {"txtArm1k", "Friktion (1/s)", 1,
+     [](const frmProgram& p) { return p.params.arm1.frictionHalf; }},
+    {"txtArm1bigM", "Motvikt (g)", 1, [](const frmProgram& p) { return p.params.counterMass; }},
+    {"txtArm2L", "Längd (mm)", 2, [](const frmProgram& p) { return p.params.arm2.length; }},
+    {"txtArm2W", "Bredd (mm)", 2, [](const frmProgram& p) { return p.params.arm2.width; }},
+    {"txtArm2Mass", "Massa (g)", 2, [](const frmProgram& p) { return p.params.arm2.mass; }},
+    {"txtArm2m", "Extravikt (g)", 2, [](const frmProgram& p) { return p.params.arm2.extraMass; }},
+    {"txtArm2k", "Friktion (1/s)", 2,
+     [](const frmProgram& p) { return p.params.arm2.frictionHalf; }},
+};
+
+QString negativeMessage(const NegativeCase& c) {
+    return QString("%1 för arm %2 kan inte vara negativ.")
+        .arg(QString::fromUtf8(c.caption))
+        .arg(c.arm);
+}
+
+TEST_F(InputTest, NegativeValuesAreRefusedWithTheFieldNamed) {
+    for (const NegativeCase& c : NEGATIVE_CASES) {
+        for (const QString& text : {QString("-5"), MINUS + "0,5", QString("-1e400")}) {
+            SCOPED_TRACE(testing::Message() << c.field << " = " << text.toStdString());
+            start();
+            const double inForce = c.value(*program);
+            const QString kept = field(c.field)->text();
+            field(c.field)->setText(text);
+            leave(c.field);
+            const QString expected = text == "-1e400" ? QString("%1 för arm %2 är för stor.")
+                                                            .arg(QString::fromUtf8(c.caption))
+                                                            .arg(c.arm)
+                                                      : negativeMessage(c);
+            EXPECT_EQ(program->message(), expected);
+            program->cmdShow_Click();
+            EXPECT_EQ(program->message(), expected);
+            program->cmdStart_Click();
+            EXPECT_FALSE(running());
+            EXPECT_EQ(program->message(), expected);
+            EXPECT_EQ(c.value(*program), inForce);
+            // Put right, the line clears as the field is left, and Start runs.
+            field(c.field)->setText(kept);
+            leave(c.field);
+            EXPECT_TRUE(program->message().isEmpty()) << program->message().toStdString();
+            program->cmdStart_Click();
+            EXPECT_TRUE(running());
+        }
+    }
+}
+
+TEST_F(InputTest, ARefusedStartLeavesTheRunGoing) {
+    program->cmdStart_Click();
+    ticks(5);
+    const double sample = program->block.angle1(1, 5000);
+    field("txtArm2Mass")->setText("-565");
+    program->cmdStart_Click();
+    EXPECT_EQ(program->message(), "Massa (g) för arm 2 kan inte vara negativ.");
+    EXPECT_TRUE(running());
+    EXPECT_EQ(program->playIndex, 100);
+    EXPECT_EQ(program->block.angle1(1, 5000), sample);
+    EXPECT_DOUBLE_EQ(program->params.arm2.mass, 0.565);
+}
+
+// A negative friction takes effect at a refresh like any friction, so the refresh is refused
+// and the starting state stays as it was.
+TEST_F(InputTest, ANegativeFrictionHoldsBackTheNextRefresh) {
+    const double angle = program->startAngle1[1];
+    field("txtArm2k")->setText("-0.4");
+    leave("txtArm2k");
+    field("txtArm1Pos0")->setText("10");
+    leave("txtArm1Pos0");
+    EXPECT_EQ(program->message(), "Friktion (1/s) för arm 2 kan inte vara negativ.");
+    EXPECT_EQ(program->startAngle1[1], angle);
+    EXPECT_EQ(program->params.arm2.frictionHalf, 0.0);
+    ctl<QScrollBar>("scr_m1Pos")->setValue(80);
+    EXPECT_DOUBLE_EQ(program->params.arm1.extraPos, 0.1675);
+    EXPECT_EQ(program->message(), "Friktion (1/s) för arm 2 kan inte vara negativ.");
+    field("txtArm2k")->setText("0.4");
+    leave("txtArm2k");
+    EXPECT_TRUE(program->message().isEmpty());
+    // Leaving the friction field took nothing; the next refresh takes both fields.
+    EXPECT_EQ(program->params.arm2.frictionHalf, 0.0);
+    leave("txtArm1Pos0");
+    EXPECT_DOUBLE_EQ(program->params.arm2.frictionHalf, 0.2);
+    EXPECT_DOUBLE_EQ(program->startAngle1[1], (10 - 90) * PI / 180);
+    EXPECT_DOUBLE_EQ(program->params.arm1.extraPos, 0.8 * 0.335);
+}
+
+// The line shows the first problem of the fields as they stand, in the window's order,
+// whichever field was left last.
+TEST_F(InputTest, TheMessageLineFollowsTheFields) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* leaveField;  // the field left afterwards
+        const char* message;     // the line then; "" for none
+    } steps[] = {
+        {"txtArm2W", "-70", "txtArm2W", "Bredd (mm) för arm 2 kan inte vara negativ."},
+        // An unrelated field left, of either kind: the problem still holds.
+        {"txtArm1Pos0", "30", "txtArm1Pos0", "Bredd (mm) för arm 2 kan inte vara negativ."},
+        {"txtGraphTime", "10", "txtGraphTime", "Bredd (mm) för arm 2 kan inte vara negativ."},
+        // A problem earlier in the window comes first, wherever it was typed.
+        {"txtArm1Mass", "-438", "txtArm1Mass", "Massa (g) för arm 1 kan inte vara negativ."},
+        {"txtGraphTime", "0", "txtGraphTime", "Massa (g) för arm 1 kan inte vara negativ."},
+        {"txtArm1Mass", "438", "txtArm1Mass", "GrafTid måste vara minst 0.001 s."},
+        {"txtGraphTime", "5", "txtGraphTime", "Bredd (mm) för arm 2 kan inte vara negativ."},
+        {"txtArm1Rot0", "1e400", "txtArm2W", "Bredd (mm) för arm 2 kan inte vara negativ."},
+        {"txtArm2W", "70", "txtArm2W", "Ett startvärde är för stort."},
+        {"txtArm1Rot0", "-0.3", "txtArm1Rot0", ""},
+        // Zero is no problem for any of them.
+        {"txtArm1m", "0", "txtArm1m", ""},
+        {"txtArm1k", "-0", "txtArm1k", ""},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.field << " = " << s.text << ", left " << s.leaveField);
+        field(s.field)->setText(s.text);
+        leave(s.leaveField);
+        EXPECT_EQ(program->message(), QString::fromUtf8(s.message));
+    }
+}
+
+// The parameters take effect only through "Visa" or Start, however the line changes.
+TEST_F(InputTest, LeavingAParameterFieldAppliesNothing) {
+    for (const NegativeCase& c : NEGATIVE_CASES) {
+        SCOPED_TRACE(c.field);
+        const double inForce = c.value(*program);
+        const QString kept = field(c.field)->text();
+        field(c.field)->setText("1");
+        leave(c.field);
+        EXPECT_EQ(c.value(*program), inForce);
+        EXPECT_TRUE(program->message().isEmpty());
+        field(c.field)->setText(kept);
+    }
+}
+
+// ----------------------------------------------------------------------------------------------
 // Counters
 
 TEST_F(ProgramTest, TheBlockCountStopsAtItsLargestValue) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/model_fixture.h"
 #include "model/numbers.h"
@@ -112,6 +113,43 @@ TEST(EnergiesWithoutMass, AreAllZero) {
     computeEnergyScale(c, p, 0.3, 0.2, 1.0, 2.0, energyMin, energyMax);
     EXPECT_EQ(energyMin, 0);
     EXPECT_EQ(energyMax, 0);
+}
+
+// What a refresh can show: the energies and the scale of the bars, all finite.
+TEST_F(Energies, AStartingStateIsShownOnlyWhenItsEnergiesAndScaleAreFinite) {
+    const auto s = defaultStart();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double angle1, angle2, rate1, rate2;
+        bool finite;
+    } cases[] = {
+        {s.angle1, s.angle2, s.rate1, s.rate2, true}, {s.angle1, s.angle2, 1e150, s.rate2, true},
+        {s.angle1, s.angle2, 1e200, s.rate2, false},  {s.angle1, s.angle2, s.rate1, -1e200, false},
+        {s.angle1, s.angle2, s.rate1, nan, false},    {inf, s.angle2, s.rate1, s.rate2, false},
+        {s.angle1, -inf, s.rate1, s.rate2, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << k.angle1 << ", " << k.angle2 << ", " << k.rate1 << ", " << k.rate2);
+        EXPECT_EQ(startEnergiesFinite(c, p, k.angle1, k.angle2, k.rate1, k.rate2), k.finite);
+    }
+}
+
+// A counterweight so heavy that the bars' scale, twice its depth below the axle on top of the
+// starting total, overflows while every energy of the start is still finite.
+TEST(StartEnergies, AScaleThatOverflowsIsRefusedToo) {
+    ModelParams p = defaultParams();
+    const double lowest = 0.6e308;  // the counterweight's depth below the axle, in J
+    p.counterMass = lowest / (p.arm1.halfLength * GRAVITY);
+    const Coefficients c = computeCoefficients(p);
+    // Horizontal arms, turning so fast that Ek alone is 0.7e308 J.
+    const double rate1 = std::sqrt(0.7e308 / c.halfInertiaArm1);
+    const EnergySet e = computeEnergies(c, p, 0, 0, rate1, 0);
+    for (double v : {e.Ek1, e.Ek2, e.Ek, e.Ep1, e.Ep2, e.Ep, e.E1, e.E2, e.Etot})
+        ASSERT_TRUE(std::isfinite(v));
+    EXPECT_FALSE(startEnergiesFinite(c, p, 0, 0, rate1, 0));
+    EXPECT_TRUE(startEnergiesFinite(c, p, 0, 0, rate1 / 2, 0));
 }
 
 }  // namespace

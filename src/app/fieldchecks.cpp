@@ -1,0 +1,127 @@
+#include "app/fieldchecks.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "model/energy.h"
+
+namespace trindel {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("frmProgram", text);
+}
+
+// One field of an arm: its caption in the window and its value in model units.
+struct ArmField {
+    const char* caption;
+    double value;
+};
+
+QString armFieldProblem(const ArmField& f, int arm) {
+    if (!std::isfinite(f.value))
+        return tr("%1 för arm %2 är för stor.").arg(QString::fromUtf8(f.caption)).arg(arm);
+    if (f.value < 0)
+        return tr("%1 för arm %2 kan inte vara negativ.")
+            .arg(QString::fromUtf8(f.caption))
+            .arg(arm);
+    return {};
+}
+
+QString frictionProblem(const ModelParams& p) {
+    for (int arm = 1; arm <= 2; ++arm) {
+        const ArmParams& a = arm == 1 ? p.arm1 : p.arm2;
+        const QString problem = armFieldProblem({"Friktion (1/s)", a.frictionHalf}, arm);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+QString graphTimeProblem(double graphTime) {
+    if (!(graphTime >= GRAPH_TIME_MIN))
+        return tr("GrafTid måste vara minst 0.001 s.");
+    if (!(graphTime <= GRAPH_TIME_MAX))
+        return tr("GrafTid får vara högst %1 s.").arg(GRAPH_TIME_MAX);
+    return {};
+}
+
+QString modelProblem(const ModelParams& p) {
+    switch (checkModel(p)) {
+        case ModelCheck::ok:
+            return {};
+        case ModelCheck::notFinite:
+            return tr("Parametrarna ger för stora värden.");
+        case ModelCheck::singularMasses:
+            return tr("Arm 2 saknar massa: går inte att simulera.");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString parameterProblem(const ModelParams& p) {
+    // The fields of each arm in the order the window lists them.
+    const auto armProblem = [](const ArmParams& a, int arm, const double* counterMass) {
+        const ArmField fields[] = {{"Längd (mm)", a.length},
+                                   {"Bredd (mm)", a.width},
+                                   {"Massa (g)", a.mass},
+                                   {"Extravikt (g)", a.extraMass},
+                                   {"Friktion (1/s)", a.frictionHalf}};
+        for (const ArmField& f : fields) {
+            if (QString problem = armFieldProblem(f, arm); !problem.isEmpty())
+                return problem;
+        }
+        return counterMass ? armFieldProblem({"Motvikt (g)", *counterMass}, arm) : QString();
+    };
+    for (const QString& problem : {armProblem(p.arm1, 1, &p.counterMass),
+                                   graphTimeProblem(p.graphTime), armProblem(p.arm2, 2, nullptr)}) {
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return modelProblem(p);
+}
+
+QString startProblem(const ModelParams& p, const StartValues& v) {
+    if (!std::isfinite(v.angle1) || !std::isfinite(v.angle2) || !std::isfinite(v.rate1) ||
+        !std::isfinite(v.rate2)) {
+        return tr("Ett startvärde är för stort.");
+    }
+    if (QString problem = frictionProblem(p); !problem.isEmpty())
+        return problem;
+    if (!startEnergiesFinite(computeCoefficients(p), p, v.angle1, v.angle2, v.rate1, v.rate2))
+        return tr("Startvärdena ger oändlig energi.");
+    return {};
+}
+
+QString differenceProblem(const FieldReadings& r) {
+    if (!r.butterflyOn)
+        return {};
+    for (double d : r.differences) {
+        if (!std::isfinite(d))
+            return tr("En differens är för stor.");
+    }
+    return {};
+}
+
+QString showRefusal(const FieldReadings& r) {
+    QString problem = parameterProblem(r.typed);
+    return problem.isEmpty() ? startProblem(r.typed, r.start) : problem;
+}
+
+QString startRefusal(const FieldReadings& r) {
+    QString problem = showRefusal(r);
+    return problem.isEmpty() ? differenceProblem(r) : problem;
+}
+
+QString refreshRefusal(const FieldReadings& r) {
+    return startProblem(r.inForce, r.start);
+}
+
+QString fieldProblem(const FieldReadings& r) {
+    QString problem = startRefusal(r);
+    return problem.isEmpty() ? refreshRefusal(r) : problem;
+}
+
+}  // namespace trindel
