@@ -14,6 +14,7 @@
 #include "model/motion.h"
 #include "model/numbers.h"
 #include "ui/controls.h"
+#include "ui/screen.h"
 #include "ui/surface.h"
 
 namespace trindel {
@@ -113,17 +114,13 @@ double frmProgram::armsScale() const {
 }
 
 void frmProgram::Form_Load(QSize screen) {
+    Form_Load(QRect(QPoint(0, 0), screen), QMargins());
+}
+
+void frmProgram::Form_Load(QRect available, QMargins frame) {
     butterflyOn = false;
-    if (screen.width() < 1000) {
-        layout = LayoutId::w800;
-        sidePanelTop = 10;
-    } else if (screen.width() < 1100) {
-        layout = LayoutId::w1024;
-        sidePanelTop = 10;
-    } else {
-        layout = LayoutId::w1200;
-        sidePanelTop = 30;
-    }
+    layout = chooseLayout(available.size(), frame);
+    sidePanelTop = layout == LayoutId::w1200 ? 30 : 10;
     mainForm = std::make_unique<ui::Form>(layoutSpec(layout), this);
     mainForm->setAttribute(Qt::WA_QuitOnClose);
     chartControls_ = charts::ChartControls::find(*mainForm);
@@ -168,9 +165,7 @@ void frmProgram::Form_Load(QSize screen) {
     // scroll bars happen to refresh while the fields are filled; the largest one's do not).
     refreshViews();
 
-    const QSize outer = mainForm->frameGeometry().size();
-    mainForm->move(intDiv(screen.width() - outer.width(), 2),
-                   intDiv(screen.height() - outer.height(), 2));
+    ui::centreWindow(*mainForm, available, frame);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 // window itself (one of three layouts) holds no logic; each control event arrives here at
 // the handler of the same name.
 
+#include <QMargins>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -92,7 +94,11 @@ class frmProgram : public QObject {
     QString message() const;
 
   public slots:
+    // Start-up on a screen whose whole area is free for the window, with no window frame.
     void Form_Load(QSize screen);
+    // Start-up in the part of a screen that panels and task bars leave free, for a window
+    // that the window manager puts inside the given frame.
+    void Form_Load(QRect available, QMargins frame);
 
     void cmdStart_Click();
     void cmdPaus_Click();

@@ -693,4 +693,22 @@ const ui::LayoutSpec& layoutSpec(LayoutId id) {
     return w1200;
 }
 
+LayoutId chooseLayout(QSize available, QMargins frame) {
+    LayoutId widest = LayoutId::w1200;
+    if (available.width() < 1000) {
+        widest = LayoutId::w800;
+    } else if (available.width() < 1100) {
+        widest = LayoutId::w1024;
+    }
+    for (LayoutId id : {LayoutId::w1200, LayoutId::w1024}) {
+        if (id > widest)
+            continue;
+        const ui::LayoutSpec& spec = layoutSpec(id);
+        const QSize outer = QSize(spec.width, spec.height).grownBy(frame);
+        if (outer.width() <= available.width() && outer.height() <= available.height())
+            return id;
+    }
+    return LayoutId::w800;
+}
+
 }  // namespace trindel

@@ -4,6 +4,9 @@
 // three carry the same controls under the same names and differ in the window's size and in
 // the places of the controls.
 
+#include <QMargins>
+#include <QSize>
+
 #include "ui/form.h"
 
 namespace trindel {
@@ -12,5 +15,11 @@ enum class LayoutId { w800, w1024, w1200 };
 
 // The table of a layout; built once, alive for the whole run.
 const ui::LayoutSpec& layoutSpec(LayoutId id);
+
+// The layout for an available screen area: the largest whose window, with the frame a window
+// manager puts round it, fits the area in width and in height, among those the area's width
+// allows (below 1000 pixels the 800 layout, below 1100 at most the 1024 one). When none fits,
+// the 800 layout.
+LayoutId chooseLayout(QSize available, QMargins frame);
 
 }  // namespace trindel

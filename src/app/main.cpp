@@ -3,12 +3,14 @@
 
 #include "app/frmProgram.h"
 #include "ui/appicon.h"
+#include "ui/screen.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(trindel::ui::applicationId());
     QApplication::setWindowIcon(trindel::ui::applicationIcon());
     trindel::frmProgram program;
-    program.Form_Load(QGuiApplication::primaryScreen()->size());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    program.Form_Load(screen->availableGeometry(), trindel::ui::windowFrame(screen));
     return app.exec();
 }

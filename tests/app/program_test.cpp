@@ -15,7 +15,6 @@ struct LayoutCase {
     const char* name;
     QSize window;
     int sidePanelTop;
-    int top;
 };
 
 class StartupTest : public ProgramTest, public ::testing::WithParamInterface<LayoutCase> {
@@ -23,7 +22,7 @@ class StartupTest : public ProgramTest, public ::testing::WithParamInterface<Lay
     void SetUp() override {}
 };
 
-TEST_P(StartupTest, PicksTheLayoutByScreenWidthAndCentresIt) {
+TEST_P(StartupTest, PicksTheLargestLayoutThatFitsAndCentresIt) {
     const LayoutCase& c = GetParam();
     start(QSize(c.screenWidth, c.screenHeight));
     EXPECT_EQ(program->mainForm->objectName(), c.name);
@@ -33,7 +32,8 @@ TEST_P(StartupTest, PicksTheLayoutByScreenWidthAndCentresIt) {
     const QRect outer = program->mainForm->frameGeometry();
     EXPECT_EQ(outer.left(), trindel::intDiv(c.screenWidth - outer.width(), 2));
     EXPECT_EQ(outer.top(), trindel::intDiv(c.screenHeight - outer.height(), 2));
-    EXPECT_EQ(outer.top() < 0, c.top < 0);
+    EXPECT_GE(outer.top(), 0);
+    EXPECT_LE(outer.bottom(), c.screenHeight - 1);
     EXPECT_EQ(caption(), "Trindeln");
     EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Paus");
     EXPECT_EQ(program->blockSteps, 10000);
@@ -48,13 +48,25 @@ TEST_P(StartupTest, PicksTheLayoutByScreenWidthAndCentresIt) {
     EXPECT_DOUBLE_EQ(program->metresPerPixel, 1.6875 / program->viewWidth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, StartupTest,
-    ::testing::Values(LayoutCase{999, 768, "frmTrindel800", {774, 567}, 10, (768 - 567) / 2},
-                      LayoutCase{1000, 768, "frmTrindel1024", {873, 713}, 10, (768 - 713) / 2},
-                      LayoutCase{1099, 768, "frmTrindel1024", {873, 713}, 10, (768 - 713) / 2},
-                      LayoutCase{1100, 1024, "frmTrindel1200", {928, 892}, 30, (1024 - 892) / 2},
-                      LayoutCase{1280, 864, "frmTrindel1200", {928, 892}, 30, -14}));
+// The width picks the largest layout allowed; a screen too low for its window gets the next
+// smaller one (the 1200 window is 892 high, the 1024 one 713).
+INSTANTIATE_TEST_SUITE_P(Screens, StartupTest,
+                         ::testing::Values(LayoutCase{999, 768, "frmTrindel800", {774, 567}, 10},
+                                           LayoutCase{1000, 768, "frmTrindel1024", {873, 713}, 10},
+                                           LayoutCase{1099, 768, "frmTrindel1024", {873, 713}, 10},
+                                           LayoutCase{1100, 1024, "frmTrindel1200", {928, 892}, 30},
+                                           LayoutCase{1100, 900, "frmTrindel1200", {928, 892}, 30},
+                                           LayoutCase{1100, 891, "frmTrindel1024", {873, 713}, 10},
+                                           LayoutCase{1280, 864, "frmTrindel1024", {873, 713}, 10},
+                                           LayoutCase{1366, 768, "frmTrindel1024", {873, 713}, 10},
+                                           LayoutCase{1280, 800, "frmTrindel1024", {873, 713}, 10},
+                                           LayoutCase{1024, 768, "frmTrindel1024", {873, 713}, 10},
+                                           LayoutCase{1024, 700, "frmTrindel800", {774, 567}, 10},
+                                           LayoutCase{1024, 600, "frmTrindel800", {774, 567}, 10},
+                                           LayoutCase{800, 600, "frmTrindel800", {774, 567}, 10},
+                                           LayoutCase{1280, 1024, "frmTrindel1200", {928, 892}, 30},
+                                           LayoutCase{
+                                               1920, 1080, "frmTrindel1200", {928, 892}, 30}));
 
 TEST_F(ProgramTest, StartupFillsTheFieldsWithTheDefaults) {
     const std::pair<const char*, const char*> texts[] = {
