@@ -15,6 +15,7 @@
 #include <new>
 #include <string>
 
+#include "model/drift.h"
 #include "model/model_fixture.h"
 #include "model/motion.h"
 #include "model/ranges.h"
@@ -131,11 +132,22 @@ void BM_ComputeChartRanges(benchmark::State& state) {
     }
 }
 
+// The energy check that follows every block without friction, over a block that keeps it (so
+// every sample is looked at).
+void BM_EnergyDrifts(benchmark::State& state) {
+    const ModelParams p = testing::defaultParams();
+    const Coefficients c = computeCoefficients(p);
+    const TrajectoryBlock block = testing::defaultBlock(p, c, kSteps);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(energyDrifts(block, c, p, kSteps, false));
+}
+
 BENCHMARK(BM_IntegrateBlockOneCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IntegrateBlockTwoCopies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OdeintBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccelerationFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComputeChartRanges)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnergyDrifts)->Unit(benchmark::kMicrosecond);
 
 // The console report, plus the CPU time per iteration of each benchmark for the ratios; with
 // repetitions, the medians. Colours only on a terminal.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/drift.h"
 #include "model/motion.h"
 #include "model/numbers.h"
 #include "ui/controls.h"
@@ -457,7 +458,16 @@ bool frmProgram::integrateAndScan() {
         }
     }
     computeChartRanges(ranges, energies, block, coefficients, params, blockSteps, butterflyOn);
+    if (energyDrifts(block, coefficients, params, blockSteps, butterflyOn))
+        warnOfFastSpin();
     return true;
+}
+
+// The step cannot follow the motion, but the run goes on: the warning stays on the line for
+// as long as this run lasts, behind any problem in the fields.
+void frmProgram::warnOfFastSpin() {
+    runWarning_ = tr("Rotationen är för snabb för tidssteget 1 ms.");
+    showMessageLine();
 }
 
 void frmProgram::cmdStart_Click() {
@@ -476,6 +486,7 @@ void frmProgram::cmdStart_Click() {
     readParameters();
     coefficients = computeCoefficients(params);
     readStartValues();
+    runWarning_.clear();
     recheckFields();
     ctl<QPushButton>("cmdPaus")->setText(tr("&Paus"));
     blockCount = 1;
@@ -579,6 +590,7 @@ void frmProgram::cmdPaus_Click() {
 }
 
 void frmProgram::cmdStop_Click() {
+    runWarning_.clear();
     paused = false;
     elapsedMs = 0;
     playIndex = 0;

@@ -207,6 +207,7 @@ class frmProgram : public QObject {
     void fieldKeyDown(const char* field, int keycode);
     void fieldLostFocus(bool refresh);
     bool integrateAndScan();
+    void warnOfFastSpin();
     void showCurrentSample(double& a1, double& a2);
     charts::ChartRun chartRun() const;
     torus::TorusRun torusRun() const;

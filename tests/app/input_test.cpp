@@ -294,6 +294,30 @@ TEST_F(InputTest, TheMessageLineFollowsTheFields) {
     }
 }
 
+// The longest of the field messages, each whole on the message line of every layout.
+TEST_F(InputTest, FieldMessagesFitTheMessageLineInEveryLayout) {
+    for (QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        start(screen);
+        auto* line = ctl<QLabel>("lblMessage");
+        for (const NegativeCase& c : NEGATIVE_CASES) {
+            for (const char* text : {"-1", "1e400"}) {
+                SCOPED_TRACE(testing::Message()
+                             << screen.width() << ": " << c.field << " = " << text);
+                const QString kept = field(c.field)->text();
+                field(c.field)->setText(text);
+                leave(c.field);
+                ASSERT_FALSE(line->text().isEmpty());
+                EXPECT_LE(line->heightForWidth(line->width()), line->height());
+                field(c.field)->setText(kept);
+            }
+        }
+        field("txtArm1Rot0")->setText("1e200");
+        leave("txtArm1Rot0");
+        ASSERT_FALSE(line->text().isEmpty());
+        EXPECT_LE(line->heightForWidth(line->width()), line->height());
+    }
+}
+
 // The parameters take effect only through "Visa" or Start, however the line changes.
 TEST_F(InputTest, LeavingAParameterFieldAppliesNothing) {
     for (const NegativeCase& c : NEGATIVE_CASES) {
