@@ -132,6 +132,10 @@ void frmProgram::Form_Load(QRect available, QMargins frame) {
     palette.setColor(QPalette::WindowText, QColor(176, 0, 0));
     messageLine->setPalette(palette);
     auto* picTrindel = ctl<ui::DrawingSurface>("picTrindel");
+    // Queued: the surfaces hear of a new screen one by one, and all of them take up its
+    // ratio before anything is drawn again.
+    connect(picTrindel, &ui::DrawingSurface::ratioChanged, this, &frmProgram::redrawAtNewRatio,
+            Qt::QueuedConnection);
     viewWidth = picTrindel->scaleWidth();
     viewHeight = picTrindel->scaleHeight();
     mainForm->show();
@@ -610,6 +614,8 @@ void frmProgram::cmdStop_Click() {
 // Views
 
 void frmProgram::drawArms(double a1, double a2) {
+    shownAngle1_ = a1;
+    shownAngle2_ = a2;
     display::ArmsGeometry geometry{viewWidth, viewHeight, pivotX, pivotY, metresPerPixel};
     display::drawArms(*ctl<ui::DrawingSurface>("picTrinBuf"),
                       *ctl<ui::DrawingSurface>("picTrindel"), geometry, params, a1, a2, axleX,
@@ -676,6 +682,17 @@ void frmProgram::redrawChart() {
 void frmProgram::redrawTorus() {
     showSidePanel(SidePanel::torus);
     torus::redrawTorus(torusControls_, torusModel, pens, torusRun());
+}
+
+// The window has moved to a screen of another pixel density. The surfaces have scaled what
+// they showed; drawing it again at the new ratio makes it sharp. The shaded torus is painted
+// once at start-up, so it is painted again too.
+void frmProgram::redrawAtNewRatio() {
+    torus::paintTorusBuffer(torusModel, *torusControls_.picTorusBuffer);
+    drawArms(shownAngle1_, shownAngle2_);
+    redrawPlaybackView();
+    if (paused && torusShown())
+        torus::drawTorusArrows(torusControls_, torusModel);
 }
 
 // In butterfly mode the chart area holds the butterfly chart whatever the hidden view

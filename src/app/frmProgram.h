@@ -214,6 +214,11 @@ class frmProgram : public QObject {
     void showTorusControls(bool shown);
     enum class SidePanel { none, energy, chart, torus };
     void showSidePanel(SidePanel panel);
+    void redrawAtNewRatio();
+
+    // The angles the arms view shows.
+    double shownAngle1_ = 0.0;
+    double shownAngle2_ = 0.0;
 
     // The first problem of the fields at their last check, and the warning of the run going
     // on; both empty when there is nothing to say.

@@ -160,8 +160,8 @@ void paintTorusBuffer(const TorusModel& model, ui::DrawingSurface& buffer) {
                 continue;
             for (std::int32_t r = 0; r < cell.spanRows; ++r) {
                 const auto row = static_cast<std::size_t>(r);
-                buffer.line(cell.spanLeft[row], cell.spanTop + r, cell.spanRight[row],
-                            cell.spanTop + r, cell.colour);
+                buffer.fillRow(cell.spanTop + r, cell.spanLeft[row], cell.spanRight[row],
+                               cell.colour);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/surface.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -23,7 +24,7 @@ class Canvas : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawImage(0, 0, surface_->image());
+        painter.drawImage(QPointF(0, 0), surface_->deviceImage());
         for (const LineControl* line : findChildren<LineControl*>(Qt::FindDirectChildrenOnly)) {
             if (!line->isVisible())
                 continue;
@@ -66,6 +67,18 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, doub
     return true;
 }
 
+// Ratios beyond what any screen has would only cost memory.
+constexpr qreal MAX_RATIO = 4.0;
+
+int deviceLength(int logical, qreal ratio) {
+    return static_cast<int>(std::ceil(logical * ratio - 1e-9));
+}
+
+// The device pixel at the centre of logical pixel `logical`.
+int devicePixel(int logical, qreal ratio) {
+    return static_cast<int>(std::floor((logical + 0.5) * ratio));
+}
+
 }  // namespace
 
 DrawingSurface::DrawingSurface(QWidget* parent) : QFrame(parent), canvas_(new Canvas(this)) {
@@ -74,14 +87,17 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QFrame(parent), canvas_(new Ca
     canvas_->move(BORDER, BORDER);
     image_ = QImage(1, 1, QImage::Format_RGB32);
     image_.fill(toQColor(SURFACE_BACKGROUND));
+    adopt(size_, screenRatio());
 }
 
 DrawingSurface::~DrawingSurface() = default;
 
 QPainter& DrawingSurface::painter() {
     syncSize();
-    if (!painter_)
+    if (!painter_) {
+        syncRatio();
         painter_ = std::make_unique<QPainter>(&image_);
+    }
     return *painter_;
 }
 
@@ -89,31 +105,105 @@ void DrawingSurface::endPainting() const {
     painter_.reset();
 }
 
-void DrawingSurface::syncSize() const {
-    const QSize inner(std::max(1, width() - 2 * BORDER), std::max(1, height() - 2 * BORDER));
-    if (inner == image_.size())
-        return;
-    endPainting();
-    QImage grown(inner, QImage::Format_RGB32);
-    grown.fill(toQColor(SURFACE_BACKGROUND));
-    QPainter(&grown).drawImage(0, 0, image_);
-    image_ = grown;
-    canvas_->resize(inner);
+QSize DrawingSurface::innerSize() const {
+    return {std::max(1, width() - 2 * BORDER), std::max(1, height() - 2 * BORDER)};
 }
 
-const QImage& DrawingSurface::image() const {
+qreal DrawingSurface::screenRatio() const {
+    const qreal ratio = ratioOverride_ > 0 ? ratioOverride_ : devicePixelRatioF();
+    // Below 1 the picture would lose logical pixels; the screen scales it down instead.
+    return std::isfinite(ratio) ? std::clamp(ratio, 1.0, MAX_RATIO) : 1.0;
+}
+
+bool DrawingSurface::adopt(QSize size, qreal ratio) const {
+    if (size == size_ && ratio == ratio_)
+        return false;
+    endPainting();
+    QImage next(deviceLength(size.width(), ratio), deviceLength(size.height(), ratio),
+                QImage::Format_RGB32);
+    next.setDevicePixelRatio(ratio);
+    next.fill(toQColor(SURFACE_BACKGROUND));
+    // Drawn at its logical size: unchanged at the same ratio, else scaled pixel by pixel.
+    QPainter(&next).drawImage(QPointF(0, 0), image_);
+    image_ = next;
+    size_ = size;
+    const bool newRatio = ratio != ratio_;
+    ratio_ = ratio;
+    offset_ = ratio == 1.0 ? 0.0 : 0.5;
+    canvas_->resize(size);
+    canvas_->update();
+    return newRatio;
+}
+
+void DrawingSurface::syncSize() const {
+    adopt(innerSize(), ratio_);
+}
+
+void DrawingSurface::syncRatio() {
+    if (adopt(innerSize(), screenRatio()))
+        emit ratioChanged();
+}
+
+void DrawingSurface::setRatioOverride(qreal ratio) {
+    ratioOverride_ = std::isfinite(ratio) && ratio > 0 ? ratio : 0.0;
+    syncRatio();
+}
+
+int DrawingSurface::scaleWidth() const {
+    syncSize();
+    return size_.width();
+}
+
+int DrawingSurface::scaleHeight() const {
+    syncSize();
+    return size_.height();
+}
+
+const QImage& DrawingSurface::deviceImage() const {
     endPainting();
     syncSize();
     return image_;
 }
 
+QImage DrawingSurface::image() const {
+    const QImage& device = deviceImage();
+    if (ratio_ == 1.0)
+        return device;
+    QImage logical(size_, QImage::Format_RGB32);
+    for (int y = 0; y < size_.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(
+            device.constScanLine(std::min(devicePixel(y, ratio_), device.height() - 1)));
+        auto* to = reinterpret_cast<QRgb*>(logical.scanLine(y));
+        for (int x = 0; x < size_.width(); ++x)
+            to[x] = from[std::min(devicePixel(x, ratio_), device.width() - 1)];
+    }
+    return logical;
+}
+
+Colour DrawingSurface::pixel(int x, int y) const {
+    const QImage& device = deviceImage();
+    return fromQColor(QColor(device.pixel(devicePixel(x, ratio_), devicePixel(y, ratio_))));
+}
+
+bool DrawingSurface::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal)
+        syncRatio();
+    return QFrame::event(event);
+}
+
 void DrawingSurface::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    syncSize();
+    syncRatio();
+}
+
+void DrawingSurface::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    syncRatio();
 }
 
 void DrawingSurface::clear() {
     endPainting();
+    syncRatio();
     syncSize();
     image_.fill(toQColor(SURFACE_BACKGROUND));
     canvas_->update();
@@ -127,14 +217,14 @@ void DrawingSurface::line(int x1, int y1, int x2, int y2, Colour colour) {
     syncSize();
     double ax = x1, ay = y1, bx = x2, by = y2;
     const double margin = drawWidth_ + 2.0;
-    if (!clipSegment(ax, ay, bx, by, -margin, image_.width() + margin, image_.height() + margin)) {
+    if (!clipSegment(ax, ay, bx, by, -margin, size_.width() + margin, size_.height() + margin)) {
         return;
     }
     QPainter& p = painter();
     QPen pen(toQColor(colour), drawWidth_);
     pen.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
     p.setPen(pen);
-    p.drawLine(QPointF(ax, ay), QPointF(bx, by));
+    p.drawLine(QPointF(ax + offset_, ay + offset_), QPointF(bx + offset_, by + offset_));
     canvas_->update();
 }
 
@@ -149,20 +239,37 @@ void DrawingSurface::circle(int x, int y, int radius, Colour outline) {
     // A circle that cannot touch the image is skipped; this also keeps huge radii and far-off
     // centres out of the rasteriser.
     const double reach = static_cast<double>(radius) + drawWidth_;
-    if (x + reach < 0 || y + reach < 0 || x - reach > image_.width() ||
-        y - reach > image_.height() || radius > 100000) {
+    if (x + reach < 0 || y + reach < 0 || x - reach > size_.width() || y - reach > size_.height() ||
+        radius > 100000) {
         return;
     }
     QPainter& p = painter();
     p.setPen(QPen(toQColor(outline), drawWidth_));
     p.setBrush(fillStyle_ == FillStyle::solid ? QBrush(toQColor(fillColour_)) : QBrush());
-    p.drawEllipse(QPoint(x, y), radius, radius);
+    if (offset_ == 0.0) {
+        p.drawEllipse(QPoint(x, y), radius, radius);
+    } else {
+        p.drawEllipse(QPointF(x + offset_, y + offset_), radius, radius);
+    }
+    canvas_->update();
+}
+
+void DrawingSurface::fillRow(int y, int x1, int x2, Colour colour) {
+    syncSize();
+    if (y < 0 || y >= size_.height())
+        return;
+    const int left = std::max(std::min(x1, x2), 0);
+    const int right = std::min(std::max(x1, x2), size_.width() - 1);
+    if (left > right)
+        return;
+    painter().fillRect(QRect(left, y, right - left + 1, 1), toQColor(colour));
     canvas_->update();
 }
 
 void DrawingSurface::assignImage(const DrawingSurface& source) {
-    const QImage& picture = source.image();
-    painter().drawImage(0, 0, picture);
+    const QImage& picture = source.deviceImage();
+    // At its logical size: copied as it is at the same ratio, scaled otherwise.
+    painter().drawImage(QPointF(0, 0), picture);
     canvas_->update();
 }
 
