@@ -295,15 +295,21 @@ void addParamColumn(Builder& b, const Places& p, const Columns& c, int column,
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ParamRow& row = rows[i];
         const int top = tops[i + 1];
-        b.label(row.label, "Frame_Param", row.caption,
-                {c.labelLeft[column], top, c.labelWidth, ROW}, 0, row.buddy);
         if (std::string_view(row.field).starts_with("scr_")) {
+            // The short caption leaves the bar most of the row, so that its thumb has room
+            // to travel.
+            constexpr int captionWidth = 30, gap = 2;
+            const int left = c.labelLeft[column] + captionWidth + gap;
+            b.label(row.label, "Frame_Param", row.caption,
+                    {c.labelLeft[column], top, captionWidth, ROW}, 0, row.buddy);
             const int value = column == 0 ? p.scrollArm1 : p.scrollArm2;
             b.add(row.field, ControlKind::scrollBar, "Frame_Param", QString::number(value),
-                  {c.fieldLeft[column], top + 2, c.fieldWidth, ROW - 4});
-        } else {
-            b.field(row.field, "Frame_Param", {c.fieldLeft[column], top, c.fieldWidth, ROW});
+                  {left, top + 2, c.fieldLeft[column] + c.fieldWidth - left, ROW - 4});
+            continue;
         }
+        b.label(row.label, "Frame_Param", row.caption,
+                {c.labelLeft[column], top, c.labelWidth, ROW}, 0, row.buddy);
+        b.field(row.field, "Frame_Param", {c.fieldLeft[column], top, c.fieldWidth, ROW});
     }
 }
 

@@ -1,7 +1,11 @@
 #include "ui/controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionFocusRect>
 
 namespace trindel::ui {
 
@@ -39,6 +43,57 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     emit lostFocus();
+}
+
+namespace {
+
+// The window's style with a thumb of a fixed short length: styles size the thumb by the page
+// step and give it a minimum length that fills the whole track of a bar this short.
+class ThumbStyle : public QProxyStyle {
+  public:
+    static constexpr int THUMB = 9;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarSliderMin)
+            return THUMB;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// One style for all bars, alive as long as the application (a widget's style must outlive
+// the widget).
+QStyle* thumbStyle() {
+    static QPointer<ThumbStyle> style;
+    if (!style) {
+        style = new ThumbStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+}  // namespace
+
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    setStyle(thumbStyle());
+    setRange(0, 100);
+    setSingleStep(1);
+    setPageStep(10);
+    // Right, Page Up and the wheel turned up all raise the value (a scroll bar's default is
+    // the other way round, as for scrolling a page down).
+    setInvertedControls(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style draws no focus mark on a scroll bar, so the bar draws its own.
+    QPainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 LineControl::LineControl(QWidget* canvas) : QObject(canvas) {}

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "ui/colour.h"
@@ -31,6 +32,18 @@ class TextBox : public QLineEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A horizontal scroll bar from 0 to 100 whose thumb is narrow enough to show where the value
+// lies, however short the bar. Tab reaches it; Right and Left move it by 1, Page Up and Page
+// Down by 10, Home and End to its ends.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+  public:
+    explicit ScrollBar(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A line lying on a drawing surface's canvas, drawn over the surface's image.

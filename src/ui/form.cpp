@@ -164,8 +164,7 @@ void Form::add(const ControlSpec& entry) {
             break;
         }
         case ControlKind::scrollBar: {
-            auto* bar = new QScrollBar(Qt::Horizontal, parent);
-            bar->setRange(0, 100);
+            auto* bar = new ScrollBar(parent);
             bar->setValue(entry.caption.toInt());
             widget = bar;
             break;
