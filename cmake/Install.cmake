@@ -1,6 +1,6 @@
-# Installing and packaging: the program, its desktop entry, icon and AppStream metadata under
-# the usual prefix layout, and a Debian package of them made by CPack. The icon is also built
-# into the program, so that its windows carry it wherever it runs from.
+# Installing and packaging: the program, its desktop entry, icon, AppStream metadata and manual
+# page under the usual prefix layout, and a Debian package of them made by CPack. The icon is
+# also built into the program, so that its windows carry it wherever it runs from.
 
 include(GNUInstallDirs)
 
@@ -12,6 +12,8 @@ set(TRINDEL_LICENSE GPL-3.0-or-later)
 set(TRINDEL_MAINTAINER "Trindeln developers <utvecklare@trindeln.se>")
 # The date of the release that PROJECT_VERSION names, for the metadata's release entry.
 set(TRINDEL_RELEASE_DATE 2026-12-22)
+# The Debian revision of the package of that version.
+set(TRINDEL_DEB_RELEASE 1)
 
 set(data ${CMAKE_CURRENT_SOURCE_DIR}/data)
 
@@ -25,6 +27,45 @@ qt_add_resources(trindel_ui trindel_icon PREFIX /icons BASE ${data}
 configure_file(${data}/${TRINDEL_APP_ID}.metainfo.xml.in
                ${CMAKE_CURRENT_BINARY_DIR}/${TRINDEL_APP_ID}.metainfo.xml @ONLY)
 configure_file(${data}/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
+# The release date as the Debian changelog writes it, "Tue, 22 Dec 2026 00:00:00 +0000"; the
+# weekday by Sakamoto's rule.
+function(trindel_rfc2822_date iso out)
+  string(REGEX MATCH "^([0-9]+)-0*([0-9]+)-0*([0-9]+)$" _ ${iso})
+  set(y ${CMAKE_MATCH_1})
+  set(m ${CMAKE_MATCH_2})
+  set(d ${CMAKE_MATCH_3})
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR i "${m} - 1")
+  list(GET offsets ${i} offset)
+  set(yy ${y})
+  if(m LESS 3)
+    math(EXPR yy "${y} - 1")
+  endif()
+  math(EXPR weekday "(${yy} + ${yy} / 4 - ${yy} / 100 + ${yy} / 400 + ${offset} + ${d}) % 7")
+  set(days Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET days ${weekday} day)
+  list(GET months ${i} month)
+  if(d LESS 10)
+    set(d 0${d})
+  endif()
+  set(${out} "${day}, ${d} ${month} ${y} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+# The manual page and the package's changelog are installed compressed, as Debian has them,
+# without a time stamp, so that the same sources give the same package.
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+function(trindel_gzip source target)
+  execute_process(COMMAND ${GZIP_EXECUTABLE} -9nc ${source} OUTPUT_FILE ${target}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+configure_file(${data}/trindeln.1.in ${CMAKE_CURRENT_BINARY_DIR}/trindeln.1 @ONLY)
+trindel_gzip(${CMAKE_CURRENT_BINARY_DIR}/trindeln.1 ${CMAKE_CURRENT_BINARY_DIR}/trindeln.1.gz)
+set(TRINDEL_DEB_VERSION ${PROJECT_VERSION}-${TRINDEL_DEB_RELEASE})
+trindel_rfc2822_date(${TRINDEL_RELEASE_DATE} TRINDEL_RELEASE_DATE_RFC2822)
+configure_file(${data}/changelog.Debian.in ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian @ONLY)
+trindel_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian
+             ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
 
 # Only the program is installed: tests and benchmarks stay in the build folder.
 install(TARGETS trindeln RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -33,8 +74,9 @@ install(FILES ${data}/${TRINDEL_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TRINDEL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trindeln)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/trindeln.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The Debian package. Its Depends come from dpkg-shlibdeps, from the libraries the program
 # links against.
@@ -59,7 +101,7 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${TRINDEL_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRINDEL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

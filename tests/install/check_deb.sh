@@ -33,7 +33,8 @@ done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/trindeln "./usr/share/applications/$id.desktop" \
             "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-            "./usr/share/metainfo/$id.metainfo.xml" ./usr/share/doc/trindeln/copyright; do
+            "./usr/share/metainfo/$id.metainfo.xml" ./usr/share/doc/trindeln/copyright ./usr/share/doc/trindeln/changelog.Debian.gz \
+            ./usr/share/man/man1/trindeln.1.gz; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 if grep -E 'test_|bench_' <<<"$contents"; then

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build in BUILD_DIR into a temporary prefix and checks that exactly the program,
-# its desktop entry, icon, metadata and copyright are laid out, and that the desktop entry and
-# the metadata validate. Exits 77 (skipped) when a validator is not installed.
+# its desktop entry, icon, metadata, copyright, changelog and manual page are laid out, and that
+# the desktop entry and the metadata validate. Exits 77 (skipped) when a validator is missing.
 set -euo pipefail
 build=$1 id=$2 version=$3
 
@@ -15,8 +15,10 @@ cd "$prefix"
 
 expected="bin/trindeln
 share/applications/$id.desktop
+share/doc/trindeln/changelog.Debian.gz
 share/doc/trindeln/copyright
 share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/trindeln.1.gz
 share/metainfo/$id.metainfo.xml"
 actual=$(find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || fail "installed files differ from the expected layout:
@@ -53,4 +55,8 @@ grep -q "<release version=\"$version\"" "$metainfo" ||
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "$metainfo does not launch $id.desktop"
 grep -q '<svg' "share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon is no SVG"
+gzip -dc share/man/man1/trindeln.1.gz | grep -q "^\.TH TRINDELN 1 .*\"Trindeln $version\"" ||
+  fail "the manual page is not that of version $version"
+gzip -dc share/doc/trindeln/changelog.Debian.gz | head -1 | grep -qF "trindeln ($version-" ||
+  fail "the changelog does not start with version $version"
 echo "install layout and validators: ok"
