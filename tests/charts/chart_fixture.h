@@ -110,6 +110,16 @@ inline std::string measureName(bool posAbs) {
     return posAbs ? "Absolut" : "Relativ";
 }
 
+// A chart kind with arm 2 measured one way.
+struct KindCase {
+    ChartKind kind;
+    bool posAbs;
+};
+
+inline std::string describe(const KindCase& c) {
+    return kindName(c.kind) + " " + measureName(c.posAbs);
+}
+
 // One layout window with its chart controls and the chart state the controller keeps.
 struct ChartWindow {
     ChartWindow() : form(std::make_unique<ui::Form>(chartLayout(), nullptr)) {

@@ -215,16 +215,7 @@ TEST_F(ChartTest, SwitchingTheKindMidBlockRedrawsTheNewChartUpToTheCurrentTick) 
     expectSamePens(switched.pens, fresh.pens);
 }
 
-struct ButterflyCase {
-    ChartKind kind;
-    bool posAbs;
-};
-
-std::string describe(const ButterflyCase& c) {
-    return kindName(c.kind) + " " + measureName(c.posAbs);
-}
-
-class Butterfly : public ChartTest, public ::testing::WithParamInterface<ButterflyCase> {
+class Butterfly : public ChartTest, public ::testing::WithParamInterface<KindCase> {
   protected:
     ChartRun butterflyRun() const {
         ChartRun run = runOf(GetParam().kind);
@@ -269,11 +260,11 @@ TEST_P(Butterfly, CopiesThatDivergeShowBothCurvesOnARangeSpanningBoth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Butterfly,
-                         ::testing::Values(ButterflyCase{ChartKind::diff_pos1, false},
-                                           ButterflyCase{ChartKind::diff_pos2, true},
-                                           ButterflyCase{ChartKind::diff_pos2, false},
-                                           ButterflyCase{ChartKind::diff_w1, false},
-                                           ButterflyCase{ChartKind::diff_w2, true}),
+                         ::testing::Values(KindCase{ChartKind::diff_pos1, false},
+                                           KindCase{ChartKind::diff_pos2, true},
+                                           KindCase{ChartKind::diff_pos2, false},
+                                           KindCase{ChartKind::diff_w1, false},
+                                           KindCase{ChartKind::diff_w2, true}),
                          DescribedName());
 
 class ShortGraphTime : public ChartTest, public ::testing::WithParamInterface<double> {};
