@@ -676,7 +676,24 @@ void frmProgram::showSidePanel(SidePanel panel) {
 
 void frmProgram::redrawChart() {
     showSidePanel(SidePanel::chart);
+    describeChart();
     charts::redrawChart(chartControls_, chartFrame, pens, energies, chartRun());
+}
+
+// The chart area tells screen readers which chart it shows, in the words of the option that
+// chose it.
+void frmProgram::describeChart() {
+    const char* frame = butterflyOn ? "frame_graph_butterfly" : "frame_charts";
+    QString chart;
+    for (const QRadioButton* option : ctl<QWidget>(frame)->findChildren<QRadioButton*>()) {
+        if (option->isChecked()) {
+            chart = option->accessibleName().isEmpty() ? ui::plainCaption(option->text())
+                                                       : option->accessibleName();
+        }
+    }
+    if (butterflyOn)
+        chart = ui::plainCaption(ctl<QCheckBox>("chk_butterfly")->text()) + ", " + chart;
+    ctl<QWidget>("picGraph")->setAccessibleDescription(tr("Diagram: %1").arg(chart));
 }
 
 void frmProgram::redrawTorus() {

@@ -215,6 +215,7 @@ class frmProgram : public QObject {
     enum class SidePanel { none, energy, chart, torus };
     void showSidePanel(SidePanel panel);
     void redrawAtNewRatio();
+    void describeChart();
 
     // The angles the arms view shows.
     double shownAngle1_ = 0.0;

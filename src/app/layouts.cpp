@@ -276,11 +276,23 @@ class Builder {
     void line(const char* name, const char* container, int x1, int y1, int x2, int y2) {
         add(name, ControlKind::line, container, "", {x1, y1, x2, y2});
     }
+    // What screen readers say for the control added last.
+    void nameLast(const QString& name) { controls_.back().accessibleName = name; }
+    void describeLast(const QString& description) {
+        controls_.back().accessibleDescription = description;
+    }
     std::vector<ControlSpec> take() { return std::move(controls_); }
 
   private:
     std::vector<ControlSpec> controls_;
 };
+
+// A control's spoken name: the caption the window shows beside or above it, and the arm
+// it belongs to (0 for neither).
+QString spoken(const QString& caption, int arm) {
+    const QString plain = ui::plainCaption(caption);
+    return arm == 0 ? plain : QStringLiteral("%1, arm %2").arg(plain).arg(arm);
+}
 
 // One row of a parameter column: its label and the field (or scroll bar) beside it.
 struct ParamRow {
@@ -288,7 +300,9 @@ struct ParamRow {
     const char* caption;
     const char* field;
     const char* buddy = "";
+    bool ofNeitherArm = false;
 };
+constexpr bool NEITHER_ARM = true;
 
 void addParamColumn(Builder& b, const Places& p, const Columns& c, int column,
                     const std::vector<int>& tops, const std::vector<ParamRow>& rows) {
@@ -305,11 +319,13 @@ void addParamColumn(Builder& b, const Places& p, const Columns& c, int column,
             const int value = column == 0 ? p.scrollArm1 : p.scrollArm2;
             b.add(row.field, ControlKind::scrollBar, "Frame_Param", QString::number(value),
                   {left, top + 2, c.fieldLeft[column] + c.fieldWidth - left, ROW - 4});
+            b.nameLast(spoken(row.caption, column + 1));
             continue;
         }
         b.label(row.label, "Frame_Param", row.caption,
                 {c.labelLeft[column], top, c.labelWidth, ROW}, 0, row.buddy);
         b.field(row.field, "Frame_Param", {c.fieldLeft[column], top, c.fieldWidth, ROW});
+        b.nameLast(spoken(row.caption, row.ofNeitherArm ? 0 : column + 1));
     }
 }
 
@@ -322,17 +338,18 @@ void addParameters(Builder& b, const Places& p) {
     const std::vector<int> tops = rowsOf(f, {TEXT, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW});
     const int headWidth = c.labelWidth + c.fieldWidth;
     b.label("lblArm1", "Frame_Param", "Arm 1", {c.labelLeft[0], tops[0], headWidth, TEXT});
-    addParamColumn(b, p, c, 0, tops,
-                   {
-                       {"lblArm1Length", "Längd (mm)", "txtArm1L"},
-                       {"lblArm1Width", "Bredd (mm)", "txtArm1W"},
-                       {"lblArm1Mass", "Massa (g)", "txtArm1Mass"},
-                       {"lblArm1Extra", "Extravikt (g)", "txtArm1m"},
-                       {"lblArm1ExtraPos", "Läge", "scr_m1Pos"},
-                       {"lblArm1Friction", "Friktion (1/s)", "txtArm1k"},
-                       {"lblArm1Counter", "Motvikt (g)", "txtArm1bigM"},
-                       {"lblGraphTime", "&GrafTid (s)", "txtGraphTime", "txtGraphTime"},
-                   });
+    addParamColumn(
+        b, p, c, 0, tops,
+        {
+            {"lblArm1Length", "Längd (mm)", "txtArm1L"},
+            {"lblArm1Width", "Bredd (mm)", "txtArm1W"},
+            {"lblArm1Mass", "Massa (g)", "txtArm1Mass"},
+            {"lblArm1Extra", "Extravikt (g)", "txtArm1m"},
+            {"lblArm1ExtraPos", "Läge", "scr_m1Pos"},
+            {"lblArm1Friction", "Friktion (1/s)", "txtArm1k"},
+            {"lblArm1Counter", "Motvikt (g)", "txtArm1bigM"},
+            {"lblGraphTime", "&GrafTid (s)", "txtGraphTime", "txtGraphTime", NEITHER_ARM},
+        });
     b.label("lblArm2", "Frame_Param", "Arm 2", {c.labelLeft[1], tops[0], headWidth, TEXT});
     addParamColumn(b, p, c, 1, tops,
                    {
@@ -368,8 +385,10 @@ void addStartGroup(Builder& b, const Columns& c, int width, int top, const Start
     const int row = top + TEXT + 1;
     b.label(g.arm1Label, "Frame_StartV", "Arm 1", {c.labelLeft[0], row, c.labelWidth, ROW});
     b.field(g.arm1Field, "Frame_StartV", {c.fieldLeft[0], row, c.fieldWidth, ROW});
+    b.nameLast(spoken(g.caption, 1));
     b.label(g.arm2Label, "Frame_StartV", "Arm 2", {c.labelLeft[1], row, c.labelWidth, ROW});
     b.field(g.arm2Field, "Frame_StartV", {c.fieldLeft[1], row, c.fieldWidth, ROW});
+    b.nameLast(spoken(g.caption, 2));
 }
 
 // "Startvärden": angles and rotation rates of both arms, and the run buttons.
@@ -421,6 +440,9 @@ void addRunChecks(Builder& b, const Places& p) {
     b.add("chk_butterfly", ControlKind::checkBox, "", "&Fjärileffekt", p.chkButterfly);
 }
 
+// The torus view's option, and what the torus panel is said to show.
+constexpr const char* TORUS_VIEW = "Läge på torus";
+
 // "Visa": the views in two columns of six.
 void addViewOptions(Builder& b, const Places& p) {
     const Rect& f = p.frameCharts;
@@ -442,7 +464,7 @@ void addViewOptions(Builder& b, const Places& p) {
         {{"opt_None", "Bara pendel"},
          {"opt_pos2_pos1", "Läge2(läge1)"},
          {"opt_w2_w1", "Rot.2(rot.1)"},
-         {"opt_torus", "Läge på torus"},
+         {"opt_torus", TORUS_VIEW},
          {"opt_w1_pos1", "Rot.1(läge1)"},
          {"opt_w2_pos2", "Rot.2(läge2)"}},
     };
@@ -493,6 +515,7 @@ void addButterflyStart(Builder& b, const Places& p) {
             b.label(group.names[2 * arm], frame, arm == 0 ? "Arm 1" : "Arm 2",
                     {left, top + TWO_LINES, width, TEXT});
             b.field(group.names[2 * arm + 1], frame, {left, top + TWO_LINES + TEXT, width, ROW});
+            b.nameLast(spoken(group.caption, arm + 1));
         }
     }
 }
@@ -506,18 +529,32 @@ void addButterflyView(Builder& b, const Places& p) {
     const int width = std::min(64, inner - INDENT);
     const int group = TEXT + 2 * OPTION;
     const std::vector<int> tops = rowsOf(f, {group, group});
-    b.label("lblDiffPosition", frame, "Position", {SIDE, tops[0], inner, TEXT});
-    b.option("opt_diff_pos1", frame, "Arm1", {SIDE + INDENT, tops[0] + TEXT, width, OPTION},
-             ui::CHECKED);
-    b.option("opt_diff_pos2", frame, "Arm2",
-             {SIDE + INDENT, tops[0] + TEXT + OPTION, width, OPTION});
-    b.label("lblDiffRotation", frame, "Rotation", {SIDE, tops[1], inner, TEXT});
-    b.option("opt_diff_w1", frame, "Arm1", {SIDE + INDENT, tops[1] + TEXT, width, OPTION});
-    b.option("opt_diff_w2", frame, "Arm2", {SIDE + INDENT, tops[1] + TEXT + OPTION, width, OPTION});
+    struct Group {
+        const char* label;
+        const char* caption;
+        const char* options[2];  // arm 1's, arm 2's
+    };
+    const Group groups[2] = {
+        {"lblDiffPosition", "Position", {"opt_diff_pos1", "opt_diff_pos2"}},
+        {"lblDiffRotation", "Rotation", {"opt_diff_w1", "opt_diff_w2"}},
+    };
+    for (int g = 0; g < 2; ++g) {
+        const Group& group = groups[g];
+        const int top = tops[g];
+        b.label(group.label, frame, group.caption, {SIDE, top, inner, TEXT});
+        for (int arm = 0; arm < 2; ++arm) {
+            b.option(group.options[arm], frame, arm == 0 ? "Arm1" : "Arm2",
+                     {SIDE + INDENT, top + TEXT + arm * OPTION, width, OPTION},
+                     g == 0 && arm == 0 ? unsigned{ui::CHECKED} : 0u);
+            // "Arm1" alone would not say which of the two groups it belongs to.
+            b.nameLast(spoken(group.caption, arm + 1));
+        }
+    }
 }
 
 void addArmsView(Builder& b, const Places& p) {
     b.add("picTrindel", ControlKind::surface, "", "", p.picTrindel);
+    b.describeLast(QString::fromUtf8("Pendelns armar"));
     b.add("picTrinBuf", ControlKind::surface, "", "", p.picTrindel, ui::HIDDEN);
 }
 
@@ -525,6 +562,7 @@ void addArmsView(Builder& b, const Places& p) {
 void addEnergyBars(Builder& b, const Places& p) {
     const char* pic = "picEnergy";
     b.add(pic, ControlKind::surface, "", "", p.picEnergy);
+    b.describeLast(QStringLiteral("Energistaplar"));
     b.label("lblEnergy", pic, "Energi", {8, 0, 48, TEXT});
     struct Bar {
         const char* box;
@@ -650,6 +688,7 @@ void addChart(Builder& b, const Places& p) {
 void addTorus(Builder& b, const Places& p) {
     const char* pic = "picTorus";
     b.add(pic, ControlKind::surface, "", "", p.picTorus, ui::HIDDEN);
+    b.describeLast(QString::fromUtf8(TORUS_VIEW));
     const int innerWidth = p.picTorus.width - 2 * ui::DrawingSurface::BORDER;
     const int innerHeight = p.picTorus.height - 2 * ui::DrawingSurface::BORDER;
     constexpr int width = 84;

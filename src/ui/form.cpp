@@ -26,6 +26,19 @@ class PlainFrame : public QGroupBox {
 
 }  // namespace
 
+QString plainCaption(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    plain = plain.simplified();
+    if (plain.endsWith(u':'))
+        plain.chop(1);
+    return plain;
+}
+
 Form::Form(const LayoutSpec& layout, QObject* handlers) : handlers_(handlers) {
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
@@ -197,6 +210,10 @@ void Form::add(const ControlSpec& entry) {
         object = widget;
     object->setObjectName(entry.name);
     if (widget) {
+        if (!entry.accessibleName.isEmpty())
+            widget->setAccessibleName(entry.accessibleName);
+        if (!entry.accessibleDescription.isEmpty())
+            widget->setAccessibleDescription(entry.accessibleDescription);
         if (entry.flags & BOLD) {
             QFont f = widget->font();
             f.setBold(true);

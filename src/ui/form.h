@@ -53,7 +53,15 @@ struct ControlSpec {
     unsigned flags = 0;
     const char* buddy = "";  // for labels with a mnemonic: the control it focuses
     Colour colour = 0;       // fill colour of shapes and the colour of lines
+    // What screen readers say: the name of a control whose own caption does not say what it
+    // is (text boxes, scroll bars), and what a drawing surface shows.
+    QString accessibleName = {};
+    QString accessibleDescription = {};
 };
+
+// A caption as it is spoken: without its mnemonic ampersands ("&&" stands for one), a
+// trailing colon or doubled blanks.
+QString plainCaption(const QString& caption);
 
 struct LayoutSpec {
     const char* name;  // frmTrindel800, frmTrindel1024, frmTrindel1200

@@ -159,3 +159,17 @@ TEST_F(FormTest, ClicksLostFocusAndTimerAreForwarded) {
 }
 
 #include "form_test.moc"
+
+TEST(PlainCaption, IsTheCaptionAsItIsSpoken) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&GrafTid (s)", "GrafTid (s)"},
+        {"St&opp", "Stopp"},
+        {"R&&D", "R&D"},
+        {"Diff. i  rotation (grad/s):", "Diff. i rotation (grad/s)"},
+        {"Arm &1 ", "Arm 1"},
+        {"trailing &", "trailing &"},
+        {"", ""},
+    };
+    for (const auto& [caption, spoken] : cases)
+        EXPECT_EQ(plainCaption(QString::fromUtf8(caption)), QString::fromUtf8(spoken)) << caption;
+}
