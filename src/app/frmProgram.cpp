@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -138,6 +139,10 @@ void frmProgram::Form_Load(QRect available, QMargins frame) {
             Qt::QueuedConnection);
     viewWidth = picTrindel->scaleWidth();
     viewHeight = picTrindel->scaleHeight();
+    resumeKey_ = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_P), mainForm.get());
+    resumeKey_->setEnabled(false);
+    connect(resumeKey_, &QShortcut::activated, ctl<QPushButton>("cmdPaus"),
+            &QPushButton::animateClick);
     mainForm->show();
 
     neverStarted = true;
@@ -406,12 +411,22 @@ void frmProgram::fieldLostFocus(bool refresh) {
     }
 }
 
-#define TRINDEL_FIELD(name, refresh)                    \
-    void frmProgram::name##_KeyDown(int keycode, int) { \
-        fieldKeyDown(#name, keycode);                   \
-    }                                                   \
-    void frmProgram::name##_LostFocus() {               \
-        fieldLostFocus(refresh);                        \
+// Enter takes the field's value as leaving the field does; in a parameter field it then
+// applies the parameters, as "Visa" does.
+void frmProgram::fieldEnter(void (frmProgram::*lostFocus)(), bool startingValue) {
+    (this->*lostFocus)();
+    if (!startingValue)
+        cmdShow_Click();
+}
+
+#define TRINDEL_FIELD(name, refresh)                                   \
+    void frmProgram::name##_KeyDown(int keycode, int) {                \
+        if (keycode == ui::ENTER_KEY)                                  \
+            return fieldEnter(&frmProgram::name##_LostFocus, refresh); \
+        fieldKeyDown(#name, keycode);                                  \
+    }                                                                  \
+    void frmProgram::name##_LostFocus() {                              \
+        fieldLostFocus(refresh);                                       \
     }
 
 TRINDEL_FIELD(txtArm1L, false)
@@ -492,7 +507,7 @@ void frmProgram::cmdStart_Click() {
     readStartValues();
     runWarning_.clear();
     recheckFields();
-    ctl<QPushButton>("cmdPaus")->setText(tr("&Paus"));
+    showPauseButton(false);
     blockCount = 1;
     mainForm->timer()->setInterval(TICK_MS);
     block.angle1(1, 0) = startAngle1[1];
@@ -571,12 +586,19 @@ void frmProgram::showTorusControls(bool shown) {
     torusControls_.lblTorusArm2->setVisible(shown);
 }
 
+// "&Fortsätt" shares Alt+F with "&Fjärileffekt", so while it is shown Alt+P, the key of
+// "&Paus", resumes as well.
+void frmProgram::showPauseButton(bool resume) {
+    ctl<QPushButton>("cmdPaus")->setText(resume ? tr("&Fortsätt") : tr("&Paus"));
+    resumeKey_->setEnabled(resume);
+}
+
 void frmProgram::cmdPaus_Click() {
     if (blockCount <= 0)
         return;
     if (!paused) {
         setCaption(QStringLiteral("Paus  T=") + numberField(intDiv(elapsedMs, 1000)) + "s");
-        ctl<QPushButton>("cmdPaus")->setText(tr("&Fortsätt"));
+        showPauseButton(true);
         if (torusShown()) {
             showTorusControls(true);
             torus::drawTorusArrows(torusControls_, torusModel);
@@ -584,7 +606,7 @@ void frmProgram::cmdPaus_Click() {
         mainForm->timer()->stop();
         paused = true;
     } else {
-        ctl<QPushButton>("cmdPaus")->setText(tr("&Paus"));
+        showPauseButton(false);
         showTorusControls(false);
         if (torusShown())
             redrawTorus();
@@ -600,7 +622,7 @@ void frmProgram::cmdStop_Click() {
     playIndex = 0;
     blockCount = 0;
     setCaption(QStringLiteral("Trindeln"));
-    ctl<QPushButton>("cmdPaus")->setText(tr("&Paus"));
+    showPauseButton(false);
     mainForm->timer()->stop();
     refreshViews();
     if (torusShown()) {

@@ -26,6 +26,8 @@
 #include "torus/view.h"
 #include "ui/form.h"
 
+class QShortcut;
+
 namespace trindel {
 
 class frmProgram : public QObject {
@@ -205,6 +207,8 @@ class frmProgram : public QObject {
     void applyExtraPositionsAndFriction(ModelParams& p) const;
 
     void fieldKeyDown(const char* field, int keycode);
+    void fieldEnter(void (frmProgram::*lostFocus)(), bool startingValue);
+    void showPauseButton(bool resume);
     void fieldLostFocus(bool refresh);
     bool integrateAndScan();
     void warnOfFastSpin();
@@ -229,6 +233,7 @@ class frmProgram : public QObject {
     charts::ChartControls chartControls_;
     torus::TorusControls torusControls_;
     display::EnergyControls energyControls_;
+    QShortcut* resumeKey_ = nullptr;  // owned by mainForm
 };
 
 }  // namespace trindel

@@ -22,6 +22,8 @@ int keyCodeOf(const QKeyEvent& event) {
         return 188;
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return ENTER_KEY;
     // Every other key is 0, so that none can pass for a digit or a minus (Qt's value of
     // the grave accent is 96, that of the one-half sign 189).
     return 0;
@@ -151,6 +153,14 @@ void ShapeControl::paintEvent(QPaintEvent*) {
 
 void putCaptionLeft(QWidget* button) {
     button->setLayoutDirection(Qt::RightToLeft);
+}
+
+void tabToSelected(QRadioButton* option) {
+    const auto follow = [option](bool selected) {
+        option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    follow(option->isChecked());
+    QObject::connect(option, &QAbstractButton::toggled, option, follow);
 }
 
 void setLeft(QWidget* w, int left) {

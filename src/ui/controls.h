@@ -14,9 +14,10 @@ class QKeyEvent;
 namespace trindel::ui {
 
 // Key codes as the field-editing rules know them: digits 48..57, keypad digits 96..105,
-// keypad minus 109, minus 189, full stop 190, keypad point 110, comma 188, letters 65..90.
-// Every other key gives 0.
+// keypad minus 109, minus 189, full stop 190, keypad point 110, comma 188, letters 65..90,
+// Enter (either key) 13. Every other key gives 0.
 int keyCodeOf(const QKeyEvent& event);
+inline constexpr int ENTER_KEY = 13;
 
 // A text box whose key-down handler runs before the key reaches the text, so a handler that
 // empties the text gets the key typed into the empty box; it also reports losing the focus to
@@ -97,6 +98,10 @@ class ShapeControl : public QWidget {
 
 // Check boxes and option buttons show their caption left of the box.
 void putCaptionLeft(QWidget* button);
+
+// Of a group of option buttons, Tab stops at the selected one only, so that tabbing into the
+// group lands on it; the arrow keys move the selection within the group.
+void tabToSelected(QRadioButton* option);
 
 // Moving and sizing a control along one coordinate, keeping the others.
 void setLeft(QWidget* w, int left);

@@ -173,6 +173,7 @@ void Form::add(const ControlSpec& entry) {
             auto* option = new QRadioButton(entry.caption, parent);
             putCaptionLeft(option);
             option->setChecked(entry.flags & CHECKED);
+            tabToSelected(option);
             widget = option;
             break;
         }

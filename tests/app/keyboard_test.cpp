@@ -2,6 +2,11 @@
 // scroll bars, Enter in the fields and the Alt shortcuts.
 
 #include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+#include <string_view>
+
+#include "model/numbers.h"
 
 #include "program_fixture.h"
 
@@ -9,8 +14,11 @@ class KeyboardTest : public ProgramTest {
   protected:
     void SetUp() override {
         start();
-        program->mainForm->activateWindow();
-        QApplication::setActiveWindow(program->mainForm.get());
+        // Keys reach the window's shortcuts only once the window system has made it the
+        // focus window.
+        QWindow* window = program->mainForm->windowHandle();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
     // A key pressed where the focus is, as the keyboard delivers it.
@@ -44,4 +52,143 @@ TEST_F(KeyboardTest, TabReachesTheScrollBarsAndTheArrowsMoveTheWeights) {
     EXPECT_DOUBLE_EQ(program->params.arm2.extraPos, 52 * 0.34 / 100);
     press(Qt::Key_Tab);
     EXPECT_STREQ(focusName(), "txtArm2k");
+}
+
+// What a field's Enter leaves behind, to compare with leaving the field.
+struct FieldOutcome {
+    double angle1, angle2, rate1, rate2;
+    QString message;
+    QImage arms;
+    QString afterDigit;  // the field after one more digit: emptied again once the entry is taken
+};
+
+class FieldEnterTest : public KeyboardTest,
+                       public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+  protected:
+    FieldOutcome enterOrLeave(bool enter) {
+        start();
+        const auto& [name, text] = GetParam();
+        if (std::string_view(name).starts_with("txtDiff"))
+            ctl<QCheckBox>("chk_butterfly")->click();
+        type(name, Qt::Key_1, "1");  // a first digit empties the field
+        field(name)->setText(text);
+        if (enter) {
+            type(name, Qt::Key_Return, "\r");
+        } else {
+            leave(name);
+        }
+        type(name, Qt::Key_7, "7");
+        return {program->startAngle1[1], program->startAngle2[1], program->startRate1[1],
+                program->startRate2[1],  program->message(),      arms(),
+                field(name)->text()};
+    }
+};
+
+// Good and refused values alike: Enter in a starting-value or difference field does what
+// leaving it does.
+TEST_P(FieldEnterTest, EnterTakesTheValueAsLeavingTheFieldDoes) {
+    const FieldOutcome entered = enterOrLeave(true);
+    const FieldOutcome left = enterOrLeave(false);
+    EXPECT_EQ(entered.angle1, left.angle1);
+    EXPECT_EQ(entered.angle2, left.angle2);
+    EXPECT_EQ(entered.rate1, left.rate1);
+    EXPECT_EQ(entered.rate2, left.rate2);
+    EXPECT_EQ(entered.message, left.message);
+    EXPECT_EQ(entered.arms, left.arms);
+    EXPECT_EQ(entered.afterDigit, "7");
+    EXPECT_EQ(left.afterDigit, "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldEnterTest,
+    ::testing::Values(std::pair{"txtArm1Pos0", "60"}, std::pair{"txtArm2Pos0", "1e400"},
+                      std::pair{"txtArm1Rot0", "1e200"}, std::pair{"txtArm2Rot0", "-1.5"},
+                      std::pair{"txtDiffPosArm1", "2"}, std::pair{"txtDiffRotArm2", "1e400"}));
+
+TEST_F(KeyboardTest, EnterInAStartingValueFieldTakesTheValue) {
+    const QImage before = arms();
+    field("txtArm1Pos0")->setText("60");
+    type("txtArm1Pos0", Qt::Key_Enter, "\r", Qt::KeypadModifier);
+    EXPECT_DOUBLE_EQ(program->startAngle1[1], (60 - 90) * trindel::PI / 180);
+    EXPECT_NE(arms(), before);
+}
+
+TEST_F(KeyboardTest, EnterInAParameterFieldActsAsShow) {
+    field("txtArm1L")->setText("300");
+    field("txtArm2k")->setText("0.5");
+    type("txtArm1L", Qt::Key_Return, "\r");
+    EXPECT_DOUBLE_EQ(program->params.arm1.length, 0.3);
+    EXPECT_DOUBLE_EQ(program->params.arm2.frictionHalf, 0.25);
+    EXPECT_DOUBLE_EQ(program->metresPerPixel, (0.15 + 0.34) * 2.5 / program->viewWidth);
+    EXPECT_EQ(program->message(), "");
+
+    // Refused as "Visa" refuses it: a message, and the parameters in force kept.
+    field("txtArm2Mass")->setText("-5");
+    type("txtArm2Mass", Qt::Key_Return, "\r");
+    EXPECT_DOUBLE_EQ(program->params.arm2.mass, 0.565);
+    EXPECT_NE(program->message(), "");
+    EXPECT_TRUE(program->message().contains("Massa")) << program->message().toStdString();
+}
+
+// While paused the button reads "&Fortsätt", whose Alt+F "&Fjärileffekt" has as well: Alt+P
+// resumes then, and pauses again once the button reads "&Paus".
+TEST_F(KeyboardTest, AltPPausesAndResumes) {
+    // A shortcut presses its button as a click would show it, which takes a moment.
+    const auto alt = [this](Qt::Key key) {
+        QTest::keyClick(program->mainForm.get(), key, Qt::AltModifier);
+        QTest::qWait(250);
+    };
+    program->cmdStart_Click();
+    ASSERT_TRUE(running());
+    alt(Qt::Key_P);
+    EXPECT_TRUE(program->paused);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Fortsätt");
+    alt(Qt::Key_P);
+    EXPECT_FALSE(program->paused);
+    EXPECT_TRUE(running());
+    EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Paus");
+    alt(Qt::Key_P);
+    EXPECT_TRUE(program->paused);
+
+    // Alt+F, being ambiguous, does not toggle butterfly mode, which would stop the run.
+    alt(Qt::Key_F);
+    EXPECT_FALSE(ctl<QCheckBox>("chk_butterfly")->isChecked());
+    EXPECT_TRUE(program->paused);
+
+    // Stopped, Alt+P is "&Paus" again, which does nothing then.
+    program->cmdStop_Click();
+    alt(Qt::Key_P);
+    EXPECT_FALSE(program->paused);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Paus");
+}
+
+// Tab stops once in each group of options, at its selected button; the arrow keys move the
+// selection within the group, and the view follows.
+TEST_F(KeyboardTest, TabIntoAnOptionGroupLandsOnItsSelectedButton) {
+    ctl<QWidget>("cmdStop")->setFocus(Qt::OtherFocusReason);
+    ASSERT_STREQ(focusName(), "cmdStop");
+    const char* forward[] = {"opt_PosRel", "chk_RealTime", "chk_butterfly", "opt_Energy"};
+    for (const char* name : forward) {
+        press(Qt::Key_Tab);
+        EXPECT_STREQ(focusName(), name);
+    }
+    press(Qt::Key_Down);
+    EXPECT_STREQ(focusName(), "opt_pos_t");
+    EXPECT_TRUE(ctl<QRadioButton>("opt_pos_t")->isChecked());
+    EXPECT_FALSE(ctl<QWidget>("picGraph")->isHidden());
+
+    // Back out of the group and in again: the newly selected button.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_STREQ(focusName(), "chk_butterfly");
+    press(Qt::Key_Tab);
+    EXPECT_STREQ(focusName(), "opt_pos_t");
+    // Selected with the mouse: the same.
+    ctl<QRadioButton>("opt_PosAbs")->click();
+    ctl<QWidget>("cmdStop")->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_STREQ(focusName(), "opt_PosAbs");
+    press(Qt::Key_Tab);
+    EXPECT_STREQ(focusName(), "chk_RealTime");
 }

@@ -118,6 +118,7 @@ TEST(KeyCodes, MapQtKeysToTheCodesTheFieldsTest) {
         {Qt::Key_Period, Qt::NoModifier, 190},    {Qt::Key_Period, Qt::KeypadModifier, 110},
         {Qt::Key_A, Qt::NoModifier, 65},          {Qt::Key_QuoteLeft, Qt::NoModifier, 0},
         {Qt::Key_onehalf, Qt::ShiftModifier, 0},  {Qt::Key_F5, Qt::NoModifier, 0},
+        {Qt::Key_Return, Qt::NoModifier, 13},     {Qt::Key_Enter, Qt::KeypadModifier, 13},
     };
     for (const Case& c : cases) {
         QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
