@@ -1,8 +1,10 @@
 #include "display/energyview.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QObject>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +40,117 @@ void setBar(ui::ShapeControl* bar, double energy, std::int32_t y0, const Rows& r
     ui::setHeight(bar, std::abs(v - y0));
 }
 
+// The table's columns: a cell is as wide as the layout made it unless a text needs more, and then
+// the columns take the frame's room to the right of the table. Neighbouring cells share their
+// border line.
+struct TableColumns {
+    std::array<int, 3> lefts{}, widths{};
+};
+
+constexpr int CELL_WIDTH = 33;  // as the layouts make the cells
+// A text is drawn no narrower than this before it is made smaller: narrowed glyphs keep their
+// height, and stay easier to read than small ones.
+constexpr int NARROWEST_STRETCH = QFont::ExtraCondensed;
+
+// The room a cell's text has: its width less its border.
+int textRoom(const QLabel& cell, int width) {
+    return width - 2 * cell.frameWidth();
+}
+
+int textWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+TableColumns layOutColumns(const std::array<std::array<QLabel*, 3>, 3>& columns,
+                           const std::array<QLabel*, 3>& heads, int firstLeft, int rightLimit) {
+    // What each column's longest text needs, border included, and at least what its head needs.
+    std::array<int, 3> need{};
+    for (int c = 0; c < 3; ++c) {
+        for (QLabel* cell : columns[c]) {
+            const int border = 2 * cell->frameWidth();
+            need[c] =
+                std::max(need[c], textWidth(cell->parentWidget()->font(), cell->text()) + border);
+        }
+        if (heads[c])
+            need[c] = std::max(need[c], textWidth(heads[c]->font(), heads[c]->text()));
+    }
+    // The widths side by side, less the border lines that neighbours share.
+    const int total = rightLimit - firstLeft + 2;
+    std::array<int, 3> widths{};
+    int wide = 0, shortWidths = 0, longNeed = 0;
+    for (int c = 0; c < 3; ++c) {
+        widths[c] = std::max(need[c], CELL_WIDTH);
+        wide += widths[c];
+        if (need[c] <= CELL_WIDTH) {
+            shortWidths += need[c];
+        } else {
+            longNeed += need[c];
+        }
+    }
+    // Short of room, columns whose texts are short give up what they do not use, and the long
+    // ones share what is left in proportion to their need.
+    if (wide > total) {
+        for (int c = 0; c < 3; ++c) {
+            widths[c] = need[c] <= CELL_WIDTH
+                            ? need[c]
+                            : std::max(1, need[c] * (total - shortWidths) / longNeed);
+        }
+    }
+    TableColumns t;
+    for (int c = 0; c < 3; ++c) {
+        t.widths[c] = widths[c];
+        t.lefts[c] = c == 0 ? firstLeft : t.lefts[c - 1] + t.widths[c - 1] - 1;
+    }
+    return t;
+}
+
+// The font a text is drawn in so that it fits its cell whole: the cell's own where it fits,
+// else narrowed, and below the narrowest stretch made smaller as well.
+QFont fittingFont(const QFont& base, const QString& text, int room) {
+    QFont font = base;
+    const int full = textWidth(base, text);
+    if (full <= room || full <= 0)
+        return font;
+    int stretch = std::max(NARROWEST_STRETCH, 100 * room / full);
+    font.setStretch(stretch);
+    while (textWidth(font, text) > room && stretch > NARROWEST_STRETCH)
+        font.setStretch(--stretch);
+    while (textWidth(font, text) > room && font.pointSizeF() > 1.0)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
+
+void fitTable(const EnergyControls& c) {
+    const std::array<std::array<QLabel*, 3>, 3> columns = {{{c.lblEk1, c.lblEk2, c.lblEk},
+                                                            {c.lblEp1, c.lblEp2, c.lblEp},
+                                                            {c.lblEtot1, c.lblEtot2, c.lblEtot}}};
+    for (const auto& column : columns) {
+        for (QLabel* cell : column) {
+            if (!cell || cell->parentWidget() != c.frameEnergy)
+                return;
+        }
+    }
+    // The first column stays where the layout put it, and the cells keep their rows.
+    const int frameRight = c.frameEnergy->width() - 4;
+    const std::array<QLabel*, 3> heads = {c.lblHeadEk, c.lblHeadEp, c.lblHeadEtot};
+    const TableColumns t = layOutColumns(columns, heads, c.lblEk1->x(), frameRight);
+    for (int col = 0; col < 3; ++col) {
+        for (QLabel* cell : columns[col]) {
+            cell->setGeometry(t.lefts[col], cell->y(), t.widths[col], cell->height());
+            const QFont base = c.frameEnergy->font();
+            const QFont font = fittingFont(base, cell->text(), textRoom(*cell, t.widths[col]));
+            // A text that fits goes back to the table's own font.
+            if (font != base) {
+                cell->setFont(font);
+            } else if (cell->testAttribute(Qt::WA_SetFont)) {
+                cell->setFont(QFont());
+            }
+        }
+        if (QLabel* head = heads[col])
+            head->setGeometry(t.lefts[col], head->y(), t.widths[col], head->height());
+    }
+}
+
 }  // namespace
 
 EnergyControls EnergyControls::find(const QObject& form) {
@@ -62,6 +175,10 @@ EnergyControls EnergyControls::find(const QObject& form) {
     c.lblEk = form.findChild<QLabel*>("lblEk");
     c.lblEp = form.findChild<QLabel*>("lblEp");
     c.lblEtot = form.findChild<QLabel*>("lblEtot");
+    c.frameEnergy = form.findChild<QWidget*>("frameEnergy");
+    c.lblHeadEk = form.findChild<QLabel*>("lblHeadEk");
+    c.lblHeadEp = form.findChild<QLabel*>("lblHeadEp");
+    c.lblHeadEtot = form.findChild<QLabel*>("lblHeadEtot");
     return c;
 }
 
@@ -90,6 +207,8 @@ void showEnergyTable(const EnergyControls& controls, double ek1, double ek2, dou
     show(controls.lblEk, ek2 + ek1);
     show(controls.lblEp, ep2 + ep1);
     show(controls.lblEtot, ek2 + ek1 + ep1 + ep2);
+    if (controls.frameEnergy)
+        fitTable(controls);
 }
 
 // The controller first moves picTrindel up to its side-panel place (unless only the arms

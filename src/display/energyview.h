@@ -11,6 +11,7 @@
 
 class QLabel;
 class QObject;
+class QWidget;
 
 namespace trindel::display {
 
@@ -37,6 +38,11 @@ struct EnergyControls {
     QLabel* lblEk = nullptr;
     QLabel* lblEp = nullptr;
     QLabel* lblEtot = nullptr;
+    // The table's frame and the heads over its three columns, which follow the columns' widths.
+    QWidget* frameEnergy = nullptr;
+    QLabel* lblHeadEk = nullptr;
+    QLabel* lblHeadEp = nullptr;
+    QLabel* lblHeadEtot = nullptr;
 
     static EnergyControls find(const QObject& form);
 };
@@ -46,7 +52,10 @@ struct EnergyControls {
 // that rounds to zero is written without a minus sign ("0,00", never "-0,00").
 QString energyText(double joules, const QLocale& locale = QLocale());
 
-// Fills the nine cells of the table; the sums are formed here from the unrounded values.
+// Fills the nine cells of the table; the sums are formed here from the unrounded values. Every
+// text is shown whole: a column too narrow for its longest text widens into the room the frame
+// has to its right, and a text that still does not fit is drawn narrower, then smaller, until it
+// does. Texts that fit keep the table as the layout made it.
 void showEnergyTable(const EnergyControls& controls, double ek1, double ek2, double ep1, double ep2,
                      const QLocale& locale = QLocale());
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/numbers.h"
@@ -24,8 +27,8 @@ using ui::rgb;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double INF = std::numeric_limits<double>::infinity();
 
-// The energy panel and table as the 1024 layout places them.
-LayoutSpec energyLayout() {
+// The energy panel and table as the 1024 layout places them; the 800 layout's frame is 145 wide.
+LayoutSpec energyLayout(int frameWidth = 154) {
     LayoutSpec layout{"frmTrindel1024", "Trindeln", 873, 713, 8.25, {}};
     auto& c = layout.controls;
     c.push_back({"picEnergy", ControlKind::surface, "", "", 304, 480, 385, 177});
@@ -47,7 +50,12 @@ LayoutSpec energyLayout() {
         c.push_back(
             {b.name, ControlKind::shape, "picEnergy", "", b.left, 48, 17, 65, 0, "", b.colour});
     }
-    c.push_back({"frameEnergy", ControlKind::frame, "", "", 696, 520, 154, 100});
+    c.push_back({"frameEnergy", ControlKind::frame, "", "", 696, 520, frameWidth, 100});
+    const char* heads[3] = {"lblHeadEk", "lblHeadEp", "lblHeadEtot"};
+    for (int col = 0; col < 3; ++col) {
+        c.push_back({heads[col], ControlKind::label, "frameEnergy", heads[col] + 7, 42 + 32 * col,
+                     18, 33, 17, ui::BOLD | ui::CENTRED});
+    }
     const char* cells[3][3] = {{"lblEk1", "lblEp1", "lblEtot1"},
                                {"lblEk2", "lblEp2", "lblEtot2"},
                                {"lblEk", "lblEp", "lblEtot"}};
@@ -177,6 +185,104 @@ TEST(EnergyText, NonFiniteValuesAreNotShownAsNumbers) {
         EXPECT_FALSE(text.contains(QRegularExpression("[0-9]"))) << text.toStdString();
     }
 }
+
+// ----------------------------------------------------------------------------------------------
+// Long values in the table
+
+struct Cell {
+    QLabel* label;
+    int column;
+};
+
+class EnergyTable : public ::testing::TestWithParam<int> {
+  protected:
+    EnergyTable() : form(std::make_unique<ui::Form>(energyLayout(GetParam()), nullptr)) {
+        controls = EnergyControls::find(*form);
+    }
+    std::vector<Cell> cells() const {
+        const EnergyControls& c = controls;
+        return {{c.lblEk1, 0},   {c.lblEp1, 1}, {c.lblEtot1, 2}, {c.lblEk2, 0}, {c.lblEp2, 1},
+                {c.lblEtot2, 2}, {c.lblEk, 0},  {c.lblEp, 1},    {c.lblEtot, 2}};
+    }
+    QWidget* frame() const { return form->control<QWidget>("frameEnergy"); }
+
+    QApplication& app = qtApp();
+    std::unique_ptr<ui::Form> form;
+    EnergyControls controls;
+};
+
+// Energies of a spin too fast to be physics and of an everyday one.
+const double LONG_VALUES[][4] = {
+    {4149.85, 4593.75, -1.66, 1.65},      {239.03, -239.03, -4149.85, 4149.85},
+    {66397.57, 76495.27, -1.66, 1.65},    {-12345.68, -98765.43, -54321.09, -67890.12},
+    {1062361.06, 1340576.1, -1.66, 1.65}, {1e12, 2e13, -3e11, -4e12},
+    {-1e15, 1e15, -0.004, 0.004},
+};
+
+TEST_P(EnergyTable, EveryValueIsShownWholeInsideTheFrame) {
+    const QRegularExpression pattern("^-?[0-9]+,[0-9][0-9]$");
+    for (const auto& v : LONG_VALUES) {
+        SCOPED_TRACE(testing::Message() << v[0] << ", " << v[1] << ", " << v[2] << ", " << v[3]);
+        showEnergyTable(controls, v[0], v[1], v[2], v[3], QLocale(QLocale::Swedish));
+        std::array<QRect, 3> columns;
+        for (const Cell& cell : cells()) {
+            const QString text = cell.label->text();
+            SCOPED_TRACE(cell.label->objectName().toStdString() + " " + text.toStdString());
+            EXPECT_TRUE(pattern.match(text).hasMatch());
+            EXPECT_LE(QFontMetrics(cell.label->font()).horizontalAdvance(text),
+                      cell.label->contentsRect().width());
+            // Inside the frame's border, in the row and column the layout gave it.
+            EXPECT_GE(cell.label->x(), 42);
+            EXPECT_LT(cell.label->geometry().right(), frame()->width() - 2);
+            EXPECT_EQ(cell.label->height(), 17);
+            const QRect place(cell.label->x(), 0, cell.label->width(), 1);
+            if (columns[cell.column].isNull())
+                columns[cell.column] = place;
+            EXPECT_EQ(place, columns[cell.column]);
+            // Narrowed no further than extra-condensed; and up to eight characters a value is
+            // only drawn narrower, never smaller.
+            const int stretch = cell.label->font().stretch();
+            EXPECT_TRUE(stretch == QFont::AnyStretch || stretch >= QFont::ExtraCondensed)
+                << stretch;
+            if (text.size() <= 8) {
+                EXPECT_EQ(cell.label->font().pointSizeF(), frame()->font().pointSizeF());
+            }
+        }
+        // The columns stand side by side, sharing a border line, each under its head.
+        EXPECT_EQ(columns[0].left(), 42);
+        for (int col = 1; col < 3; ++col)
+            EXPECT_EQ(columns[col].left(), columns[col - 1].left() + columns[col - 1].width() - 1);
+        const QLabel* heads[3] = {controls.lblHeadEk, controls.lblHeadEp, controls.lblHeadEtot};
+        for (int col = 0; col < 3; ++col) {
+            EXPECT_EQ(heads[col]->x(), columns[col].left());
+            EXPECT_EQ(heads[col]->width(), columns[col].width());
+        }
+    }
+}
+
+// Values that fit keep the table as the layout made it, also after long ones.
+TEST_P(EnergyTable, ShortValuesKeepTheLayoutsTable) {
+    const EnergySet e = defaultStartEnergies();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        showEnergyTable(controls, e.Ek1, e.Ek2, e.Ep1, e.Ep2, QLocale(QLocale::Swedish));
+        for (const Cell& cell : cells()) {
+            SCOPED_TRACE(cell.label->objectName().toStdString());
+            EXPECT_EQ(cell.label->x(), 42 + 32 * cell.column);
+            EXPECT_EQ(cell.label->width(), 33);
+            EXPECT_FALSE(cell.label->testAttribute(Qt::WA_SetFont));
+        }
+        EXPECT_EQ(controls.lblHeadEtot->x(), 106);
+        EXPECT_EQ(controls.lblHeadEtot->width(), 33);
+        showEnergyTable(controls, 4149.85, -98765.43, 1e12, 2.5, QLocale(QLocale::Swedish));
+        ASSERT_NE(controls.lblEk1->width(), 33);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameWidths, EnergyTable, ::testing::Values(145, 154),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Frame" + std::to_string(info.param);
+                         });
 
 TEST_F(EnergyView, BarsOfTheDefaultStart) {
     const EnergySet e = defaultStartEnergies();
