@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/numbers.h"
 #include "ui/controls.h"
@@ -74,9 +75,11 @@ int deviceLength(int logical, qreal ratio) {
     return static_cast<int>(std::ceil(logical * ratio - 1e-9));
 }
 
-// The device pixel at the centre of logical pixel `logical`.
+// The device pixel at the centre of logical pixel `logical`; -1, which no image has, for a
+// pixel beyond any image.
 int devicePixel(int logical, qreal ratio) {
-    return static_cast<int>(std::floor((logical + 0.5) * ratio));
+    const double device = std::floor((logical + 0.5) * ratio);
+    return device < 0 || device > std::numeric_limits<int>::max() ? -1 : static_cast<int>(device);
 }
 
 }  // namespace
