@@ -48,6 +48,13 @@ TEST_P(StartupTest, PicksTheLargestLayoutThatFitsAndCentresIt) {
     EXPECT_DOUBLE_EQ(program->metresPerPixel, 1.6875 / program->viewWidth);
 }
 
+// "frmTrindel1024_1099x768": the layout and the screen it was chosen for.
+std::string screenName(const ::testing::TestParamInfo<LayoutCase>& info) {
+    const LayoutCase& c = info.param;
+    return std::string(c.name) + "_" + std::to_string(c.screenWidth) + "x" +
+           std::to_string(c.screenHeight);
+}
+
 // The width picks the largest layout allowed; a screen too low for its window gets the next
 // smaller one (the 1200 window is 892 high, the 1024 one 713).
 INSTANTIATE_TEST_SUITE_P(Screens, StartupTest,
@@ -66,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartupTest,
                                            LayoutCase{800, 600, "frmTrindel800", {774, 567}, 10},
                                            LayoutCase{1280, 1024, "frmTrindel1200", {928, 892}, 30},
                                            LayoutCase{
-                                               1920, 1080, "frmTrindel1200", {928, 892}, 30}));
+                                               1920, 1080, "frmTrindel1200", {928, 892}, 30}),
+                         screenName);
 
 TEST_F(ProgramTest, StartupFillsTheFieldsWithTheDefaults) {
     const std::pair<const char*, const char*> texts[] = {
@@ -127,13 +135,9 @@ TEST_F(ProgramTest, APointOrALetterDoesNotEmptyTheField) {
     EXPECT_FALSE(program->fieldEditing);
 }
 
-TEST_F(ProgramTest, LeavingAStartingValueFieldRedrawsButAParameterFieldDoesNot) {
+// Leaving a parameter field is tried field by field in entry_test.cpp.
+TEST_F(ProgramTest, LeavingAStartingValueFieldRedrawsAtTheNewAngle) {
     const QImage before = arms();
-    field("txtArm1L")->setText("300");
-    leave("txtArm1L");
-    EXPECT_EQ(arms(), before);
-    EXPECT_DOUBLE_EQ(program->params.arm1.length, 0.67);
-
     field("txtArm1Pos0")->setText("0");
     leave("txtArm1Pos0");
     EXPECT_NE(arms(), before);
@@ -348,7 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"txtGraphTime", "abc"}, RefusedCase{"txtGraphTime", "5000"},
                       RefusedCase{"txtGraphTime", "1e400"}, RefusedCase{"txtArm1L", "1e400"},
                       RefusedCase{"txtArm2Mass", "-1e400"}, RefusedCase{"txtArm1k", "1e999"},
-                      RefusedCase{"txtArm1W", "1e200"}, RefusedCase{"txtArm2Rot0", "1e400"}));
+                      RefusedCase{"txtArm1W", "1e200"}, RefusedCase{"txtArm2Rot0", "1e400"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) {
+        return std::string(info.param.field) + "_" + nameOf(info.param.text);
+    });
 
 TEST_F(ProgramTest, AnArmTwoWithoutMassIsRefused) {
     field("txtArm2Mass")->setText("0");

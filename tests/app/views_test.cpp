@@ -1,31 +1,12 @@
+#include <string>
+#include <vector>
+
 #include "charts/chart.h"
 #include "program_fixture.h"
 
 using trindel::ui::DrawingSurface;
 
-namespace {
-
-// Pixels that are neither the surface's background nor black lines of the axes: the curves.
-int colouredPixels(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c(image.pixel(x, y));
-            n += c != QColor(224, 224, 224);
-        }
-    }
-    return n;
-}
-
-}  // namespace
-
-class ViewsTest : public ProgramTest {
-  protected:
-    bool shown(const char* name) const { return !ctl<QWidget>(name)->isHidden(); }
-    QImage chart() const { return ctl<DrawingSurface>("picGraph")->image(); }
-    QImage torusView() const { return ctl<DrawingSurface>("picTorus")->image(); }
-    void select(const char* option) { ctl<QRadioButton>(option)->click(); }
-};
+using ViewsTest = ProgramTest;
 
 TEST_F(ViewsTest, AChartChosenWhileStoppedShowsItsAxesAndNoCurve) {
     select("opt_pos_t");
@@ -51,9 +32,11 @@ TEST_F(ViewsTest, AChartGrowsOneStepPerTickDuringARun) {
 
 TEST_F(ViewsTest, RealTimeClickedWhileStoppedRedrawsOnlyTheTorus) {
     select("opt_pos_t");
-    const QImage before = chart();
+    // A stopped chart shows no curve, so a mark left on it is what shows a redraw.
+    ctl<DrawingSurface>("picGraph")->line(5, 5, 60, 60, trindel::ui::BLACK);
+    const QImage marked = chart();
     ctl<QCheckBox>("chk_RealTime")->click();
-    EXPECT_EQ(chart(), before);
+    EXPECT_EQ(chart(), marked);
     select("opt_torus");
     EXPECT_TRUE(shown("picTorus"));
     EXPECT_FALSE(shown("picGraph"));
@@ -122,18 +105,96 @@ TEST_F(ViewsTest, LeavingButterflyModeBringsBackTheSelectedView) {
     EXPECT_FALSE(shown("picGraph"));
 }
 
-TEST_F(ViewsTest, ArmsOnlyCentresTheArmsViewAndEnergyPutsItBack) {
-    auto* arms = ctl<DrawingSurface>("picTrindel");
-    select("opt_None");
-    EXPECT_EQ(arms->y(), trindel::intDiv(program->mainForm->height() - arms->scaleWidth(), 2));
-    for (const char* panel : {"picEnergy", "frameEnergy", "picGraph", "picTorus"}) {
-        EXPECT_FALSE(shown(panel)) << panel;
+// "Bara pendel" chosen after each view that shows a panel.
+class ArmsOnlyTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    int centred() const {
+        return trindel::intDiv(
+            program->mainForm->height() - ctl<DrawingSurface>("picTrindel")->scaleWidth(), 2);
     }
+    int armsTop() const { return ctl<DrawingSurface>("picTrindel")->y(); }
+};
+
+TEST_P(ArmsOnlyTest, HidesEveryPanelAndKeepsTheArmsViewCentred) {
+    select(GetParam());
+    ASSERT_EQ(armsTop(), program->sidePanelTop);
+    select("opt_None");
+    EXPECT_EQ(armsTop(), centred());
+    for (const char* panel : {"picEnergy", "frameEnergy", "picGraph", "picTorus"})
+        EXPECT_FALSE(shown(panel)) << panel;
+
+    field("txtArm1Pos0")->setText("10");
+    leave("txtArm1Pos0");
+    EXPECT_EQ(armsTop(), centred()) << "after a refresh";
+    program->cmdStart_Click();
+    ticks(5);
+    EXPECT_EQ(armsTop(), centred()) << "while running";
+    program->cmdStop_Click();
+    EXPECT_EQ(armsTop(), centred()) << "after Stop";
+    ctl<QScrollBar>("scr_m2Pos")->setValue(70);
+    EXPECT_EQ(armsTop(), centred()) << "after a scroll bar";
+    for (const char* panel : {"picEnergy", "frameEnergy", "picGraph", "picTorus"})
+        EXPECT_FALSE(shown(panel)) << panel;
+
     select("opt_Energy");
-    EXPECT_EQ(arms->y(), program->sidePanelTop);
+    EXPECT_EQ(armsTop(), program->sidePanelTop);
     EXPECT_TRUE(shown("picEnergy"));
     EXPECT_TRUE(shown("frameEnergy"));
 }
+
+INSTANTIATE_TEST_SUITE_P(After, ArmsOnlyTest,
+                         ::testing::Values("opt_Energy", "opt_pos_t", "opt_torus"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+// The absolute or relative angle of arm 2 and real-time drawing change what the chart shows
+// of a block, so while a block is shown they redraw it; a stopped chart is left alone.
+struct RedrawCase {
+    const char* control;
+    const char* state;  // "running", "paused" or "stopped"
+};
+
+class ChartRedrawTest : public ProgramTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(ChartRedrawTest, RedrawsTheChartOnlyWhileABlockIsShown) {
+    const RedrawCase& c = GetParam();
+    const std::string control = c.control;
+    if (control == "opt_PosRel")
+        select("opt_PosAbs");  // so that Relativ becomes selected below
+    select("opt_w2_pos2");
+    program->cmdStart_Click();
+    ticks(40);
+    if (std::string(c.state) == "paused")
+        program->cmdPaus_Click();
+    if (std::string(c.state) == "stopped")
+        program->cmdStop_Click();
+    auto* surface = ctl<DrawingSurface>("picGraph");
+    surface->clear();
+    surface->line(5, 5, 60, 60, trindel::ui::BLACK);
+    const QImage marked = chart();
+    select(c.control);
+    if (std::string(c.state) == "stopped") {
+        EXPECT_EQ(chart(), marked);
+    } else {
+        // Redrawn: the mark is gone and the curve of the ticks played so far is back.
+        EXPECT_NE(QColor(chart().pixel(30, 30)), QColor(0, 0, 0));
+        EXPECT_GT(colouredPixels(chart()), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ChartRedrawTest, ::testing::ValuesIn([] {
+        std::vector<RedrawCase> cases;
+        for (const char* control : {"chk_RealTime", "opt_PosAbs", "opt_PosRel"}) {
+            for (const char* state : {"running", "paused", "stopped"})
+                cases.push_back({control, state});
+        }
+        return cases;
+    }()),
+    [](const ::testing::TestParamInfo<RedrawCase>& info) {
+        return std::string(info.param.control) + "_" + info.param.state;
+    });
 
 TEST_F(ViewsTest, AbsoluteOrRelativeLeavesTheArmsViewAlone) {
     program->cmdStart_Click();
