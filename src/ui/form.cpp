@@ -24,6 +24,13 @@ class PlainFrame : public QGroupBox {
     void paintEvent(QPaintEvent*) override {}
 };
 
+void fillBackground(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+}
+
 }  // namespace
 
 QString plainCaption(const QString& caption) {
@@ -126,10 +133,7 @@ void Form::add(const ControlSpec& entry) {
         case ControlKind::valueLabel: {
             auto* label = new QLabel(entry.caption, parent);
             if (entry.kind == ControlKind::valueLabel) {
-                label->setAutoFillBackground(true);
-                QPalette p = label->palette();
-                p.setColor(QPalette::Window, Qt::white);
-                label->setPalette(p);
+                fillBackground(label, Qt::white);
                 label->setFrameStyle(QFrame::Box | QFrame::Plain);
                 label->setAlignment(Qt::AlignCenter);
             }
@@ -141,8 +145,14 @@ void Form::add(const ControlSpec& entry) {
                 label->setAlignment(Qt::AlignCenter);
             if (entry.flags & RIGHT)
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (entry.flags & TRANSPARENT)
+            if (entry.flags & TRANSPARENT) {
                 label->setAttribute(Qt::WA_TranslucentBackground);
+            } else if (entry.kind == ControlKind::label &&
+                       qobject_cast<DrawingSurface*>(control<QWidget>(entry.container))) {
+                // A label on a picture hides what is drawn under it, as one on the window
+                // does, so that no curve runs through its text.
+                fillBackground(label, toQColor(SURFACE_BACKGROUND));
+            }
             if (entry.flags & AUTOSIZE) {
                 label->move(entry.left, entry.top);
                 label->adjustSize();

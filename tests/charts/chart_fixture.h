@@ -34,7 +34,7 @@ using ::qtApp;
 // choose the chart.
 inline ui::LayoutSpec chartLayout() {
     using ui::ControlKind;
-    const unsigned label = ui::AUTOSIZE | ui::TRANSPARENT;
+    const unsigned label = ui::AUTOSIZE;
     ui::LayoutSpec layout{"frmTrindel1024", "Trindeln", 1024, 768, 8.0, {}};
     auto add = [&layout](ui::ControlSpec c) { layout.controls.push_back(c); };
     add({"frame_charts", ControlKind::frame, "", "Visa", 10, 10, 200, 300});
