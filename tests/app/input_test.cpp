@@ -318,6 +318,22 @@ TEST_F(InputTest, FieldMessagesFitTheMessageLineInEveryLayout) {
     }
 }
 
+// The differences count only in butterfly mode, and the line follows the mode as it switches.
+TEST_F(InputTest, ADifferenceTooLargeCountsInButterflyModeOnly) {
+    field("txtDiffRotArm2")->setText("1e400");
+    leave("txtDiffRotArm2");
+    EXPECT_TRUE(program->message().isEmpty());
+    auto* butterfly = ctl<QCheckBox>("chk_butterfly");
+    butterfly->click();
+    EXPECT_EQ(program->message(), "En differens är för stor.");
+    program->cmdStart_Click();
+    EXPECT_FALSE(running());
+    butterfly->click();
+    EXPECT_TRUE(program->message().isEmpty());
+    program->cmdStart_Click();
+    EXPECT_TRUE(running());
+}
+
 // The parameters take effect only through "Visa" or Start, however the line changes.
 TEST_F(InputTest, LeavingAParameterFieldAppliesNothing) {
     for (const NegativeCase& c : NEGATIVE_CASES) {
