@@ -1,24 +1,43 @@
-// Cost of one playback tick through the controller, in each kind of view, and of a block end
-// (which integrates the next block): all of it must fit the 20 ms tick for real-time playback.
+// Cost of one playback tick through the controller, in each kind of view, of a block end, of
+// Start and of a whole-block redraw: every tick must fit the 20 ms timer interval (the goal is
+// 5 ms at every graph time) for playback to stay smooth.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "app/frmProgram.h"
+#include "model/model_fixture.h"
 
 namespace {
 
-std::unique_ptr<trindel::frmProgram> startedIn(const char* view) {
-    auto program = std::make_unique<trindel::frmProgram>();
+using trindel::frmProgram;
+
+// A view as the window offers it: an option in "Visa", or butterfly mode with its chart.
+struct View {
+    const char* option;
+    bool butterfly;
+};
+constexpr View energy{"opt_Energy", false};
+constexpr View chart{"opt_pos_t", false};
+constexpr View torus{"opt_torus", false};
+constexpr View butterfly{"opt_diff_pos1", true};
+
+std::unique_ptr<frmProgram> startedIn(View view, double graphTime = 10) {
+    auto program = std::make_unique<frmProgram>();
     program->Form_Load(QSize(1024, 768));
-    program->mainForm->control<QRadioButton>(view)->click();
+    if (view.butterfly)
+        program->mainForm->control<QCheckBox>("chk_butterfly")->click();
+    program->mainForm->control<QRadioButton>(view.option)->click();
+    program->mainForm->control<QLineEdit>("txtGraphTime")->setText(QString::number(graphTime));
     program->cmdStart_Click();
     return program;
 }
 
-void BM_Tick(benchmark::State& state, const char* view) {
+void BM_Tick(benchmark::State& state, View view) {
     auto program = startedIn(view);
     for (auto _ : state) {
         // Stay inside the block: a block end is measured on its own below.
@@ -30,22 +49,78 @@ void BM_Tick(benchmark::State& state, const char* view) {
         program->timer_Timer();
     }
 }
-BENCHMARK_CAPTURE(BM_Tick, energy, "opt_Energy")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Tick, chart, "opt_Ekp12")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Tick, torus, "opt_torus")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick, energy, energy)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick, chart, View{"opt_Ekp12", false})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick, torus, torus)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Tick, butterfly, butterfly)->Unit(benchmark::kMicrosecond);
 
-void BM_BlockEnd(benchmark::State& state, const char* view) {
-    auto program = startedIn(view);
+// The tick that ends a block and begins the next, at a graph time of state.range(0) seconds.
+// In a run the block before it plays for the whole graph time, so the next block has long been
+// prepared by then; the benchmark gives it that time outside the measurement.
+void BM_BlockEnd(benchmark::State& state, View view) {
+    auto program = startedIn(view, static_cast<double>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         program->playIndex = program->blockSteps - program->samplesPerTick;
+        program->waitForNextBlock();
         state.ResumeTiming();
         program->timer_Timer();
     }
+    state.counters["prepared"] = program->preparedBlocksPlayed;
 }
-BENCHMARK_CAPTURE(BM_BlockEnd, energy, "opt_Energy")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BlockEnd, chart, "opt_pos_t")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BlockEnd, torus, "opt_torus")->Unit(benchmark::kMillisecond);
+// Each block end of a long block waits, unmeasured, for a whole block's integration: a fixed
+// count of them keeps the run short.
+#define TRINDEL_BLOCK_ENDS(name, view)                                                  \
+    BENCHMARK_CAPTURE(BM_BlockEnd, name, view)->Arg(10)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(BM_BlockEnd, name, view)                                          \
+        ->Arg(600)                                                                      \
+        ->Arg(1000)                                                                     \
+        ->Iterations(8)                                                                 \
+        ->Unit(benchmark::kMillisecond)
+TRINDEL_BLOCK_ENDS(energy, energy);
+TRINDEL_BLOCK_ENDS(chart, chart);
+TRINDEL_BLOCK_ENDS(torus, torus);
+TRINDEL_BLOCK_ENDS(butterfly, butterfly);
+#undef TRINDEL_BLOCK_ENDS
+
+// Start at the longest graph time, with one copy and with two. Compare it with BM_IntegrateCopy,
+// one copy's bare integration of the same block.
+void BM_Start1000(benchmark::State& state, View view) {
+    auto program = startedIn(view, 1000);
+    for (auto _ : state)
+        program->cmdStart_Click();
+}
+BENCHMARK_CAPTURE(BM_Start1000, oneCopy, chart)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Start1000, twoCopies, butterfly)->Unit(benchmark::kMillisecond);
+
+void BM_IntegrateCopy1000(benchmark::State& state) {
+    const trindel::ModelParams p = trindel::testing::defaultParams();
+    const trindel::Coefficients c = trindel::computeCoefficients(p);
+    trindel::TrajectoryBlock block;
+    block.resize(1000000);
+    for (auto _ : state) {
+        trindel::testing::seed(block, 1, trindel::testing::defaultStart());
+        trindel::integrateBlock(block, c, p, 0.001, 1000000, false);
+        benchmark::DoNotOptimize(block.angle1(1, 1000000));
+    }
+}
+BENCHMARK(BM_IntegrateCopy1000)->Unit(benchmark::kMillisecond);
+
+// Unticking "Löpande" in the middle of a 600 s block draws the whole block at once.
+void BM_WholeBlockRedraw(benchmark::State& state, View view) {
+    auto program = startedIn(view, 600);
+    program->playIndex = program->blockSteps / 2;
+    auto* realTime = program->mainForm->control<QCheckBox>("chk_RealTime");
+    for (auto _ : state) {
+        state.PauseTiming();
+        realTime->setChecked(true);
+        state.ResumeTiming();
+        realTime->click();
+    }
+}
+BENCHMARK_CAPTURE(BM_WholeBlockRedraw, chart, chart)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeBlockRedraw, torus, torus)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeBlockRedraw, butterfly, butterfly)->Unit(benchmark::kMillisecond);
 
 void BM_Startup(benchmark::State& state) {
     for (auto _ : state) {

@@ -163,7 +163,7 @@ void frmProgram::Form_Load(QRect available, QMargins frame) {
     showStartValues();
     showParameters();
     blockSteps = roundHalfEven(params.graphTime / TIME_STEP);
-    block.resize(blockSteps);
+    worker_.resize(block, blockSteps, copiesNeeded());
     coefficients = computeCoefficients(params);
     energies = computeEnergies(coefficients, params, startAngle1[1], startAngle2[1], startRate1[1],
                                startRate2[1]);
@@ -240,20 +240,47 @@ bool frmProgram::readParameters() {
     const std::optional<ModelParams> fields = parameterFields();
     if (!fields)
         return false;
-    const double lastGraphTime = params.lastGraphTime;
-    params = *fields;
-    params.lastGraphTime = lastGraphTime;
-    blockSteps = roundHalfEven(params.graphTime / TIME_STEP);
-    samplesPerTick = SAMPLES_PER_TICK;
-    ticksPerBlock = roundHalfEven(params.graphTime / TICK_SECONDS);
+    const std::int32_t steps = roundHalfEven(fields->graphTime / TIME_STEP);
     // "Standard" resets the graph time the block was sized for without re-sizing it, so
     // the block's own size is checked as well.
-    if (params.graphTime != params.lastGraphTime || block.blockSteps() != blockSteps) {
-        block.resize(blockSteps);
-        params.lastGraphTime = params.graphTime;
+    if (fields->graphTime != params.lastGraphTime || block.blockSteps() != steps ||
+        block.copies() != copiesNeeded()) {
+        if (!sizeBlocks(steps, copiesNeeded(), fields->graphTime))
+            return false;
     }
+    params = *fields;
+    params.lastGraphTime = params.graphTime;
+    blockSteps = steps;
+    samplesPerTick = SAMPLES_PER_TICK;
+    ticksPerBlock = roundHalfEven(params.graphTime / TICK_SECONDS);
     metresPerPixel = armsScale();
     return true;
+}
+
+// The old arrays go before the new ones are made (at 1000 s both would not fit beside each
+// other). When the new ones do not fit, the old size is made again, and a block being played
+// is integrated once more from its inputs, to the same bits: the run goes on as it was.
+bool frmProgram::sizeBlocks(std::int32_t steps, int copies, double graphTime) {
+    const std::int32_t oldSteps = block.blockSteps();
+    const int oldCopies = block.copies();
+    try {
+        worker_.resize(block, steps, copies);
+        return true;
+    } catch (const std::bad_alloc&) {
+    }
+    try {
+        if (oldSteps >= 0)
+            worker_.resize(block, oldSteps, oldCopies);
+    } catch (const std::bad_alloc&) {
+        // Not even the old block comes back: there is nothing left to play.
+        cmdStop_Click();
+    }
+    if (blockCount > 0) {
+        integrateHere(playing_);
+        prepareNextBlock();
+    }
+    showMessage(tr("GrafTid %1 s får inte plats i minnet.").arg(graphTime));
+    return false;
 }
 
 void frmProgram::showStartValues() {
@@ -339,6 +366,8 @@ void frmProgram::refreshViews() {
     drawArms(startAngle1[1], startAngle2[1]);
     if (torusShown())
         redrawTorus();
+    // A scroll bar or a friction moved during a run: the next block is prepared afresh.
+    prepareNextBlock();
 }
 
 bool frmProgram::isNumericKey(int keycode) {
@@ -354,7 +383,8 @@ void frmProgram::cmdShow_Click() {
         return;
     }
     const double oldGraphTime = params.graphTime;
-    readParameters();
+    if (!readParameters())
+        return;
     if (blockCount > 0 && params.graphTime != oldGraphTime) {
         // The block being played was re-sized for the new graph time, so playback cannot go
         // on over it: the run stops and shows the starting position.
@@ -455,7 +485,27 @@ TRINDEL_FIELD(txtDiffRotArm2, true)
 // ---------------------------------------------------------------------------------------------
 // Run control
 
-bool frmProgram::integrateAndScan() {
+BlockInputs frmProgram::blockInputs(const Sample (&start)[TrajectoryBlock::maxCopies]) const {
+    BlockInputs in;
+    in.params = params;
+    in.coefficients = coefficients;
+    in.start[0] = start[0];
+    if (butterflyOn)
+        in.start[1] = start[1];
+    in.dt = TIME_STEP;
+    in.steps = blockSteps;
+    in.butterflyOn = butterflyOn;
+    return in;
+}
+
+// The block after the one being played starts from its last sample.
+BlockInputs frmProgram::nextBlockInputs() const {
+    const Sample start[] = {sampleAt(block, 1, blockSteps),
+                            butterflyOn ? sampleAt(block, 2, blockSteps) : Sample{}};
+    return blockInputs(start);
+}
+
+bool frmProgram::modelRuns() {
     // Start has checked the parameters, but a scroll bar moved during a run can still take
     // arm 2's extra weight onto its axle when the bar itself has no mass.
     if (checkModel(params) != ModelCheck::ok) {
@@ -463,21 +513,27 @@ bool frmProgram::integrateAndScan() {
         showMessage(tr("Arm 2 saknar massa: går inte att simulera."));
         return false;
     }
-    integrateBlock(block, coefficients, params, TIME_STEP, blockSteps, butterflyOn);
-    // A motion too fast or too strongly damped for the fixed step runs away to infinity;
-    // such a block is never played back.
-    for (int copy = 1; copy <= (butterflyOn ? 2 : 1); ++copy) {
-        if (!std::isfinite(block.angle1(copy, blockSteps)) ||
-            !std::isfinite(block.angle2(copy, blockSteps)) ||
-            !std::isfinite(block.rate1(copy, blockSteps)) ||
-            !std::isfinite(block.rate2(copy, blockSteps))) {
-            cmdStop_Click();
-            showMessage(tr("Rörelsen blev instabil: körningen stoppades."));
-            return false;
-        }
+    return true;
+}
+
+bool frmProgram::integrateHere(const BlockInputs& in) {
+    for (int copy = 1; copy <= in.copies(); ++copy)
+        setSample(block, copy, 0, in.start[copy - 1]);
+    if (useWorkerThreads)
+        return worker_.integrate(block, in);
+    integrateBlock(block, in.coefficients, in.params, in.dt, in.steps, in.butterflyOn);
+    return energyDrifts(block, in.coefficients, in.params, in.steps, in.butterflyOn);
+}
+
+bool frmProgram::integrateAndScan(const BlockInputs& in) {
+    const bool drifts = integrateHere(in);
+    if (!finiteEnd(block, in)) {
+        cmdStop_Click();
+        showMessage(tr("Rörelsen blev instabil: körningen stoppades."));
+        return false;
     }
     computeChartRanges(ranges, energies, block, coefficients, params, blockSteps, butterflyOn);
-    if (energyDrifts(block, coefficients, params, blockSteps, butterflyOn))
+    if (drifts)
         warnOfFastSpin();
     return true;
 }
@@ -489,6 +545,41 @@ void frmProgram::warnOfFastSpin() {
     showMessageLine();
 }
 
+// The block prepared while the last one played is taken over when it was made from exactly
+// what the block would be integrated from now; anything else is integrated here.
+bool frmProgram::beginNextBlock() {
+    if (!modelRuns())
+        return false;
+    playing_ = nextBlockInputs();
+    std::optional<PreparedBlock> prepared;
+    if (useWorkerThreads)
+        prepared = worker_.take(playing_, block);
+    if (!prepared) {
+        if (!integrateAndScan(playing_))
+            return false;
+    } else if (!prepared->finite) {
+        cmdStop_Click();
+        showMessage(tr("Rörelsen blev instabil: körningen stoppades."));
+        return false;
+    } else {
+        ranges = prepared->ranges;
+        energies = prepared->last;
+        if (prepared->drifts)
+            warnOfFastSpin();
+        ++preparedBlocksPlayed;
+    }
+    prepareNextBlock();
+    return true;
+}
+
+void frmProgram::prepareNextBlock() {
+    if (!useWorkerThreads || blockCount <= 0 || checkModel(params) != ModelCheck::ok) {
+        worker_.discard();
+        return;
+    }
+    worker_.prepare(nextBlockInputs(), ranges);
+}
+
 void frmProgram::cmdStart_Click() {
     // Everything Start reads is checked before anything changes, so a refused Start leaves
     // a running or paused block as it was.
@@ -496,13 +587,17 @@ void frmProgram::cmdStart_Click() {
         recheckFields();
         return;
     }
+    // Sizing the block is the one step that can still refuse (a graph time that does not fit
+    // in memory), so it comes before the run is reset.
+    worker_.discard();
+    if (!readParameters())
+        return;
 
     neverStarted = false;
     paused = false;
     elapsedMs = 0;
     playIndex = 0;
     blockCount = 0;
-    readParameters();
     coefficients = computeCoefficients(params);
     readStartValues();
     runWarning_.clear();
@@ -510,19 +605,15 @@ void frmProgram::cmdStart_Click() {
     showPauseButton(false);
     blockCount = 1;
     mainForm->timer()->setInterval(TICK_MS);
-    block.angle1(1, 0) = startAngle1[1];
-    block.angle2(1, 0) = startAngle2[1];
-    block.rate1(1, 0) = startRate1[1];
-    block.rate2(1, 0) = startRate2[1];
+    Sample first[] = {{startAngle1[1], startAngle2[1], startRate1[1], startRate2[1]}, {}};
     if (butterflyOn) {
         readButterfly();
-        block.angle1(2, 0) = startAngle1[2];
-        block.angle2(2, 0) = startAngle2[2];
-        block.rate1(2, 0) = startRate1[2];
-        block.rate2(2, 0) = startRate2[2];
+        first[1] = {startAngle1[2], startAngle2[2], startRate1[2], startRate2[2]};
     }
-    if (!integrateAndScan())
+    playing_ = blockInputs(first);
+    if (!modelRuns() || !integrateAndScan(playing_))
         return;
+    prepareNextBlock();
     showTorusControls(false);
     redrawPlaybackView();
     mainForm->timer()->start();
@@ -559,13 +650,7 @@ void frmProgram::timer_Timer() {
         // Like the elapsed time, the block count stops at its largest value rather than wrap.
         if (blockCount < std::numeric_limits<std::int32_t>::max())
             ++blockCount;
-        for (int copy = 1; copy <= (butterflyOn ? 2 : 1); ++copy) {
-            block.angle1(copy, 0) = block.angle1(copy, blockSteps);
-            block.angle2(copy, 0) = block.angle2(copy, blockSteps);
-            block.rate1(copy, 0) = block.rate1(copy, blockSteps);
-            block.rate2(copy, 0) = block.rate2(copy, blockSteps);
-        }
-        if (!integrateAndScan())
+        if (!beginNextBlock())
             return;
         showCurrentSample(a1, a2);
         redrawPlaybackView();
@@ -621,6 +706,7 @@ void frmProgram::cmdStop_Click() {
     elapsedMs = 0;
     playIndex = 0;
     blockCount = 0;
+    worker_.discard();
     setCaption(QStringLiteral("Trindeln"));
     showPauseButton(false);
     mainForm->timer()->stop();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/blockworker.h"
 #include "app/fieldchecks.h"
 #include "app/layouts.h"
 #include "charts/chart.h"
@@ -68,7 +69,7 @@ class frmProgram : public QObject {
     double startAngle2[3] = {};
     double startRate1[3] = {};
     double startRate2[3] = {};
-    TrajectoryBlock block;
+    TrajectoryBlock block;  // copy 2 only in butterfly mode
     EnergySet energies;
     double energyMin = 0.0;
     double energyMax = 0.0;
@@ -94,6 +95,16 @@ class frmProgram : public QObject {
 
     // The message line under the arms view: refused input and what the program did about it.
     QString message() const;
+
+    // The next block is integrated on worker threads while the current one plays, and in
+    // butterfly mode the two copies side by side. Off, every block is integrated here, at
+    // the block end; the samples are the same to the last bit either way.
+    bool useWorkerThreads = true;
+    // Blocks played since start-up that the worker had prepared.
+    std::int32_t preparedBlocksPlayed = 0;
+    bool nextBlockReady() const { return worker_.ready(); }
+    // Waits until the worker has finished whatever it works on.
+    void waitForNextBlock() { worker_.waitIdle(); }
 
   public slots:
     // Start-up on a screen whose whole area is free for the window, with no window frame.
@@ -210,8 +221,16 @@ class frmProgram : public QObject {
     void fieldEnter(void (frmProgram::*lostFocus)(), bool startingValue);
     void showPauseButton(bool resume);
     void fieldLostFocus(bool refresh);
-    bool integrateAndScan();
     void warnOfFastSpin();
+    int copiesNeeded() const { return butterflyOn ? 2 : 1; }
+    bool sizeBlocks(std::int32_t steps, int copies, double graphTime);
+    BlockInputs blockInputs(const Sample (&start)[TrajectoryBlock::maxCopies]) const;
+    BlockInputs nextBlockInputs() const;
+    bool modelRuns();
+    bool integrateHere(const BlockInputs& in);
+    bool integrateAndScan(const BlockInputs& in);
+    bool beginNextBlock();
+    void prepareNextBlock();
     void showCurrentSample(double& a1, double& a2);
     charts::ChartRun chartRun() const;
     torus::TorusRun torusRun() const;
@@ -234,6 +253,12 @@ class frmProgram : public QObject {
     torus::TorusControls torusControls_;
     display::EnergyControls energyControls_;
     QShortcut* resumeKey_ = nullptr;  // owned by mainForm
+
+    // What the block being played was integrated from: a block that has to be made again
+    // comes out the same.
+    BlockInputs playing_;
+    // Last: its threads are joined before anything else of the controller goes away.
+    BlockWorker worker_;
 };
 
 }  // namespace trindel

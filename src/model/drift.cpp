@@ -31,16 +31,25 @@ double allowedChange(const TrajectoryBlock& block, const Coefficients& c, const 
 
 bool energyDrifts(const TrajectoryBlock& block, const Coefficients& c, const ModelParams& p,
                   std::int32_t steps, bool butterflyOn) {
+    for (int copy = 1; copy <= (butterflyOn ? 2 : 1); ++copy) {
+        if (copyEnergyDrifts(block, c, p, steps, copy))
+            return true;
+    }
+    return false;
+}
+
+bool copyEnergyDrifts(const TrajectoryBlock& block, const Coefficients& c, const ModelParams& p,
+                      std::int32_t steps, int copy) {
     if (p.arm1.frictionHalf != 0 || p.arm2.frictionHalf != 0)
         return false;
-    for (int copy = 1; copy <= (butterflyOn ? 2 : 1); ++copy) {
-        const double start = totalEnergy(block, c, p, copy, 0);
-        const double allowed = allowedChange(block, c, p, copy);
-        for (std::int32_t s = 1; s <= steps && s <= block.blockSteps(); ++s) {
-            // Written so that a NaN energy counts as a change beyond the limit.
-            if (!(std::fabs(totalEnergy(block, c, p, copy, s) - start) <= allowed))
-                return true;
-        }
+    if (copy < 1 || copy > block.copies())
+        return false;
+    const double start = totalEnergy(block, c, p, copy, 0);
+    const double allowed = allowedChange(block, c, p, copy);
+    for (std::int32_t s = 1; s <= steps && s <= block.blockSteps(); ++s) {
+        // Written so that a NaN energy counts as a change beyond the limit.
+        if (!(std::fabs(totalEnergy(block, c, p, copy, s) - start) <= allowed))
+            return true;
     }
     return false;
 }

@@ -23,4 +23,9 @@ inline constexpr double NEAR_ZERO_ENERGY = 1e-2;
 bool energyDrifts(const TrajectoryBlock& block, const Coefficients& c, const ModelParams& p,
                   std::int32_t steps, bool butterflyOn);
 
+// The same for one copy alone (none that the block does not hold), so that each copy can be
+// checked on the thread that integrated it.
+bool copyEnergyDrifts(const TrajectoryBlock& block, const Coefficients& c, const ModelParams& p,
+                      std::int32_t steps, int copy);
+
 }  // namespace trindel

@@ -107,7 +107,7 @@ void computeChartRanges(ChartRanges& ranges, EnergySet& last, const TrajectoryBl
     if (block.blockSteps() < 0)
         return;
     const std::int32_t end = std::clamp(blockSteps, 0, block.blockSteps());
-    const int copies = butterflyOn ? 2 : 1;
+    const int copies = std::min(butterflyOn ? 2 : 1, block.copies());
 
     CopyExtremes perCopy[3];
     for (int copy = 1; copy <= copies; ++copy)

@@ -31,7 +31,8 @@ struct ChartRanges {
 };
 
 // Scans samples 0, 20, 40, ... up to blockSteps. On return `last` holds the energies of the
-// last scanned sample of copy 1; copy 2's entries are left alone unless butterflyOn.
+// last scanned sample of copy 1; copy 2's entries are left alone unless butterflyOn (and the
+// block holds copy 2).
 // blockSteps is clamped to the block's own size (below 0 it scans sample 0 alone); a block
 // that was never sized has no sample 0, and then nothing is written.
 void computeChartRanges(ChartRanges& ranges, EnergySet& last, const TrajectoryBlock& block,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "model/accelerations.h"
 
@@ -39,31 +40,46 @@ State rk4Step(const Coefficients& c, const ModelParams& p, double dt, const Stat
 
 }  // namespace
 
-void TrajectoryBlock::resize(std::int32_t blockSteps) {
+void TrajectoryBlock::resize(std::int32_t blockSteps, int copies) {
+    assert(copies >= 1 && copies <= maxCopies);
     const std::int32_t steps = std::max<std::int32_t>(blockSteps, 0);
-    // Built before it replaces the old one, so that a failed allocation leaves the block whole.
-    std::vector<double> data(copies * (static_cast<std::size_t>(steps) + 1) * VALUES);
-    data_.swap(data);
+    const std::size_t values =
+        static_cast<std::size_t>(copies) * (static_cast<std::size_t>(steps) + 1) * VALUES;
+    // Emptied first: at a graph time of 1000 s the old and the new arrays together would hold
+    // twice the memory the program needs. Should the new ones not fit, the block stays empty.
+    clear();
+    data_.resize(values);
     steps_ = steps;
+    copies_ = copies;
+}
+
+void TrajectoryBlock::clear() {
+    std::vector<double>().swap(data_);
+    steps_ = -1;
+    copies_ = 0;
+}
+
+void integrateCopy(TrajectoryBlock& block, int copy, const Coefficients& c, const ModelParams& p,
+                   double dt, std::int32_t first, std::int32_t last) {
+    first = std::max<std::int32_t>(first, 0);
+    last = std::min(last, block.blockSteps());
+    if (first >= last || copy < 1 || copy > block.copies())
+        return;
+    State y{block.angle1(copy, first), block.angle2(copy, first), block.rate1(copy, first),
+            block.rate2(copy, first)};
+    for (std::int32_t j = first; j < last; ++j) {
+        y = rk4Step(c, p, dt, y);
+        block.angle1(copy, j + 1) = y[0];
+        block.angle2(copy, j + 1) = y[1];
+        block.rate1(copy, j + 1) = y[2];
+        block.rate2(copy, j + 1) = y[3];
+    }
 }
 
 void integrateBlock(TrajectoryBlock& block, const Coefficients& c, const ModelParams& p, double dt,
                     std::int32_t steps, bool butterflyOn) {
-    const std::int32_t last = std::min(steps, block.blockSteps());
-    if (last <= 0)
-        return;
-    const int lastCopy = butterflyOn ? 2 : 1;
-    for (int copy = 1; copy <= lastCopy; ++copy) {
-        State y{block.angle1(copy, 0), block.angle2(copy, 0), block.rate1(copy, 0),
-                block.rate2(copy, 0)};
-        for (std::int32_t j = 0; j < last; ++j) {
-            y = rk4Step(c, p, dt, y);
-            block.angle1(copy, j + 1) = y[0];
-            block.angle2(copy, j + 1) = y[1];
-            block.rate1(copy, j + 1) = y[2];
-            block.rate2(copy, j + 1) = y[3];
-        }
-    }
+    for (int copy = 1; copy <= (butterflyOn ? 2 : 1); ++copy)
+        integrateCopy(block, copy, c, p, dt, 0, steps);
 }
 
 }  // namespace trindel

@@ -1,7 +1,8 @@
 #pragma once
-// One block of motion: copies 0..2 (1 = as entered, 2 = the butterfly copy, 0 unused),
-// samples 0..blockSteps, 0.001 s apart.
+// One block of motion: copy 1 (as entered) and, in butterfly mode, copy 2 (the perturbed copy),
+// samples 0..blockSteps, 0.001 s apart. Copies are numbered from 1; there is no copy 0.
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -11,13 +12,17 @@ namespace trindel {
 
 class TrajectoryBlock {
   public:
-    static constexpr int copies = 3;
+    static constexpr int maxCopies = 2;
 
-    // Re-creates the arrays for samples 0..blockSteps, all zero. A negative count is taken as 0.
-    // A size that cannot be held throws std::bad_alloc and leaves the block as it was.
-    // Until the first resize the block has no samples at all (blockSteps() is -1).
-    void resize(std::int32_t blockSteps);
+    // Re-creates the arrays for copies 1..copies (1 or 2) and samples 0..blockSteps, all zero.
+    // A negative count is taken as 0. The old arrays are freed before the new ones are made, so
+    // that a long block never holds both at once; if the new size cannot be held, this throws
+    // std::bad_alloc and leaves the block empty, as before its first resize.
+    void resize(std::int32_t blockSteps, int copies = maxCopies);
+    // Frees the arrays: no samples at all (blockSteps() is -1, copies() is 0).
+    void clear();
     std::int32_t blockSteps() const { return steps_; }
+    int copies() const { return copies_; }
 
     double& angle1(int copy, std::int32_t sample) { return data_[index(copy, sample)]; }
     double& angle2(int copy, std::int32_t sample) { return data_[index(copy, sample) + 1]; }
@@ -33,19 +38,27 @@ class TrajectoryBlock {
     // a step writes one run of memory, and a scan reads one.
     static constexpr std::size_t VALUES = 4;
     std::size_t index(int copy, std::int32_t sample) const {
-        return (static_cast<std::size_t>(copy) * (static_cast<std::size_t>(steps_) + 1) +
+        assert(copy >= 1 && copy <= copies_ && sample >= 0 && sample <= steps_);
+        return (static_cast<std::size_t>(copy - 1) * (static_cast<std::size_t>(steps_) + 1) +
                 static_cast<std::size_t>(sample)) *
                VALUES;
     }
 
     std::int32_t steps_ = -1;
+    int copies_ = 0;
     std::vector<double> data_;
 };
 
-// Integrates copy 1 (and copy 2 when butterflyOn) from its sample 0 over `steps` classic
-// RK4 steps of dt. Steps beyond the block's size are not taken; steps <= 0 changes nothing.
-// Copy 2 is left untouched unless butterflyOn. A step allocates nothing.
+// Integrates copy 1 (and copy 2 when butterflyOn and the block holds it) from its sample 0 over
+// `steps` classic RK4 steps of dt. Steps beyond the block's size are not taken; steps <= 0
+// changes nothing. Copy 2 is left untouched unless butterflyOn. A step allocates nothing.
 void integrateBlock(TrajectoryBlock& block, const Coefficients& c, const ModelParams& p, double dt,
                     std::int32_t steps, bool butterflyOn);
+
+// Integrates samples first + 1 .. last of one copy from its sample `first` (clamped to the
+// block). A step depends on nothing but the sample before it, so a block integrated piece by
+// piece, or copy by copy on different threads, is bit for bit the block integrateBlock makes.
+void integrateCopy(TrajectoryBlock& block, int copy, const Coefficients& c, const ModelParams& p,
+                   double dt, std::int32_t first, std::int32_t last);
 
 }  // namespace trindel

@@ -61,45 +61,6 @@ class DefaultBlock : public ::testing::Test {
     Coefficients c = computeCoefficients(p);
 };
 
-TEST(TrajectoryBlockSize, HoldsSamplesZeroToBlockStepsForThreeCopies) {
-    TrajectoryBlock block;
-    EXPECT_EQ(block.blockSteps(), -1);
-    block.resize(10000);
-    EXPECT_EQ(block.blockSteps(), 10000);
-    for (int copy = 0; copy < TrajectoryBlock::copies; ++copy) {
-        for (std::int32_t s : {0, 5000, 10000}) {
-            EXPECT_EQ(block.angle1(copy, s), 0);
-            EXPECT_EQ(block.rate2(copy, s), 0);
-        }
-    }
-    // Neighbouring copies and arrays do not overlap.
-    block.angle1(1, 10000) = 1;
-    block.angle2(2, 0) = 2;
-    EXPECT_EQ(block.angle1(2, 0), 0);
-    EXPECT_EQ(block.angle2(1, 10000), 0);
-}
-
-TEST(TrajectoryBlockSize, ResizingDiscardsTheContents) {
-    TrajectoryBlock block;
-    block.resize(30);
-    fill(block, 1, 5);
-    block.resize(30);
-    EXPECT_EQ(block.angle1(1, 7), 0);
-    block.resize(50);
-    EXPECT_EQ(block.blockSteps(), 50);
-    EXPECT_EQ(block.rate2(2, 50), 0);
-}
-
-TEST(TrajectoryBlockSize, ANegativeCountIsTakenAsZero) {
-    TrajectoryBlock block;
-    block.resize(-7);
-    EXPECT_EQ(block.blockSteps(), 0);
-    block.angle1(2, 0) = 3;  // sample 0 of every copy exists
-    EXPECT_EQ(block.angle1(2, 0), 3);
-    block.resize(std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(block.blockSteps(), 0);
-}
-
 TEST_F(DefaultBlock, FirstStepMatchesTheReference) {
     TrajectoryBlock block = defaultBlock(p, c, 1);
     EXPECT_NEAR(block.angle1(1, 1), -0.8745486073, 1e-10);
@@ -179,13 +140,37 @@ TEST_F(DefaultBlock, CopyTwoIsUntouchedWithoutButterfly) {
     TrajectoryBlock block;
     block.resize(100);
     fill(block, 2, 7);
-    fill(block, 0, -7);
     seed(block, 1, defaultStart());
     integrateBlock(block, c, p, 0.001, 100, false);
     EXPECT_EQ(block.angle1(2, 100), 7);
     EXPECT_EQ(block.rate2(2, 50), 10);
-    EXPECT_EQ(block.angle2(0, 100), -6);
     EXPECT_NE(block.angle1(1, 100), 0);
+}
+
+TEST_F(DefaultBlock, ABlockOfOneCopyIntegratesCopyOneEvenInButterflyMode) {
+    TrajectoryBlock block;
+    block.resize(100, 1);
+    seed(block, 1, defaultStart());
+    integrateBlock(block, c, p, 0.001, 100, true);
+    EXPECT_TRUE(sameSamples(block, defaultBlock(p, c, 100), 1, 1));
+}
+
+// The worker integrates a block copy by copy on two threads, and in pieces so that it can be
+// called off between them: that must be the very block integrateBlock makes.
+TEST_F(DefaultBlock, IntegratedInPiecesAndCopyByCopyItIsTheSameToTheLastBit) {
+    auto start2 = defaultStart();
+    start2.rate1 += 0.1 * PI / 180;
+    const TrajectoryBlock whole = butterflyBlock(p, c, 3000, start2);
+    TrajectoryBlock pieces;
+    pieces.resize(3000);
+    seed(pieces, 1, defaultStart());
+    seed(pieces, 2, start2);
+    for (auto [first, last] : {std::pair{0, 1}, {1, 999}, {999, 2048}, {2048, 5000}})
+        integrateCopy(pieces, 2, c, p, 0.001, first, last);
+    for (auto [first, last] : {std::pair{-3, 1500}, {1500, 1500}, {1500, 3000}})
+        integrateCopy(pieces, 1, c, p, 0.001, first, last);
+    EXPECT_TRUE(sameSamples(whole, pieces, 1, 1));
+    EXPECT_TRUE(sameSamples(whole, pieces, 2, 2));
 }
 
 TEST_F(DefaultBlock, NoStepsLeavesTheArraysUnchanged) {

@@ -1,0 +1,245 @@
+#include "app/blockworker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+#include "model/drift.h"
+
+namespace trindel {
+
+namespace {
+
+// Steps between two looks at whether the job was given up: about a millisecond of work.
+constexpr std::int64_t PIECE = 4096;
+
+// The inputs are compared byte for byte, which is bit for bit only without padding.
+static_assert(sizeof(ModelParams) == (2 * 7 + 3) * sizeof(double));
+static_assert(sizeof(Coefficients) == 12 * sizeof(double));
+static_assert(sizeof(Sample) == 4 * sizeof(double));
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// One copy of `in` from its sample 0, a piece at a time; false when given up on the way.
+bool integrateInPieces(TrajectoryBlock& block, int copy, const BlockInputs& in,
+                       const std::atomic<bool>* cancel, const std::stop_token& stop) {
+    for (std::int64_t first = 0; first < in.steps; first += PIECE) {
+        if ((cancel && cancel->load(std::memory_order_relaxed)) || stop.stop_requested())
+            return false;
+        const auto last =
+            static_cast<std::int32_t>(std::min<std::int64_t>(first + PIECE, in.steps));
+        integrateCopy(block, copy, in.coefficients, in.params, in.dt,
+                      static_cast<std::int32_t>(first), last);
+    }
+    return true;
+}
+
+}  // namespace
+
+Sample sampleAt(const TrajectoryBlock& block, int copy, std::int32_t sample) {
+    return {block.angle1(copy, sample), block.angle2(copy, sample), block.rate1(copy, sample),
+            block.rate2(copy, sample)};
+}
+
+void setSample(TrajectoryBlock& block, int copy, std::int32_t sample, const Sample& value) {
+    block.angle1(copy, sample) = value.angle1;
+    block.angle2(copy, sample) = value.angle2;
+    block.rate1(copy, sample) = value.rate1;
+    block.rate2(copy, sample) = value.rate2;
+}
+
+bool sameInputs(const BlockInputs& a, const BlockInputs& b) {
+    return sameBits(a.params, b.params) && sameBits(a.coefficients, b.coefficients) &&
+           sameBits(a.start, b.start) && sameBits(a.dt, b.dt) && a.steps == b.steps &&
+           a.butterflyOn == b.butterflyOn;
+}
+
+bool finiteEnd(const TrajectoryBlock& block, const BlockInputs& in) {
+    for (int copy = 1; copy <= in.copies(); ++copy) {
+        const Sample s = sampleAt(block, copy, in.steps);
+        if (!std::isfinite(s.angle1) || !std::isfinite(s.angle2) || !std::isfinite(s.rate1) ||
+            !std::isfinite(s.rate2)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+BlockWorker::BlockWorker() {
+    try {
+        preparer_ = std::jthread([this](std::stop_token stop) { prepareLoop(stop); });
+        copier_ = std::jthread([this](std::stop_token stop) { copyLoop(stop); });
+        threaded_ = true;
+    } catch (const std::system_error&) {
+        preparer_ = std::jthread();  // stops and joins the first thread if it was made
+    }
+}
+
+BlockWorker::~BlockWorker() {
+    cancel_ = true;
+    preparer_.request_stop();
+    copier_.request_stop();
+    if (preparer_.joinable())
+        preparer_.join();
+    if (copier_.joinable())
+        copier_.join();
+}
+
+void BlockWorker::resize(TrajectoryBlock& block, std::int32_t steps, int copies) {
+    discard();
+    waitIdle();
+    spare_.clear();
+    block.clear();
+    try {
+        block.resize(steps, copies);
+        if (threaded_)
+            spare_.resize(steps, copies);
+    } catch (...) {
+        block.clear();
+        spare_.clear();
+        throw;
+    }
+}
+
+bool BlockWorker::integrate(TrajectoryBlock& block, const BlockInputs& in) {
+    if (!threaded_ || !in.butterflyOn) {
+        integrateBlock(block, in.coefficients, in.params, in.dt, in.steps, in.butterflyOn);
+        return energyDrifts(block, in.coefficients, in.params, in.steps, in.butterflyOn);
+    }
+    bool copyTwoDrifts = false;
+    const std::uint64_t ticket = postCopyTwo({&block, &in, nullptr, &copyTwoDrifts});
+    integrateCopy(block, 1, in.coefficients, in.params, in.dt, 0, in.steps);
+    const bool copyOneDrifts = drifts(block, in, 1);
+    waitCopyTwo(ticket);
+    return copyOneDrifts || copyTwoDrifts;
+}
+
+void BlockWorker::prepare(const BlockInputs& in, const ChartRanges& ranges) {
+    if (!threaded_)
+        return;
+    std::lock_guard lock(mutex_);
+    if (queued_ ? sameInputs(queued_->in, in) : wanted_ && sameInputs(current_.in, in))
+        return;
+    if (running_)
+        cancel_ = true;
+    ready_ = wanted_ = false;
+    queued_ = Job{in, PreparedBlock{false, false, ranges, EnergySet{}}};
+    work_.notify_all();
+}
+
+void BlockWorker::discard() {
+    std::lock_guard lock(mutex_);
+    queued_.reset();
+    if (running_)
+        cancel_ = true;
+    ready_ = wanted_ = false;
+}
+
+std::optional<PreparedBlock> BlockWorker::take(const BlockInputs& in, TrajectoryBlock& block) {
+    std::unique_lock lock(mutex_);
+    const bool asked =
+        queued_ ? sameInputs(queued_->in, in) : wanted_ && sameInputs(current_.in, in);
+    if (!asked) {
+        lock.unlock();
+        discard();
+        return std::nullopt;
+    }
+    // The one wait the playback allows: a block end that came before its block was done.
+    done_.wait(lock, [this] { return ready_ || (!queued_ && !running_); });
+    if (!ready_)
+        return std::nullopt;
+    std::swap(block, spare_);
+    ready_ = wanted_ = false;
+    return current_.result;
+}
+
+bool BlockWorker::ready() const {
+    std::lock_guard lock(mutex_);
+    return ready_;
+}
+
+void BlockWorker::waitIdle() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] {
+        return !queued_ && !running_ && !copyTask_ && copiesDone_ == copiesPosted_;
+    });
+}
+
+void BlockWorker::prepareLoop(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (work_.wait(lock, stop, [this] { return queued_.has_value(); })) {
+        current_ = *queued_;
+        queued_.reset();
+        running_ = wanted_ = true;
+        ready_ = false;
+        cancel_ = false;
+        lock.unlock();
+        const bool whole = prepareJob(current_, stop);
+        lock.lock();
+        running_ = false;
+        ready_ = whole && wanted_ && !cancel_;
+        done_.notify_all();
+    }
+}
+
+bool BlockWorker::prepareJob(Job& job, std::stop_token stop) {
+    const BlockInputs& in = job.in;
+    // Sized by resize together with the block it stands in for; a shape that no longer fits
+    // the inputs is left for the block end to integrate.
+    if (spare_.blockSteps() != in.steps || spare_.copies() < in.copies())
+        return false;
+    for (int copy = 1; copy <= in.copies(); ++copy)
+        setSample(spare_, copy, 0, in.start[copy - 1]);
+    std::uint64_t ticket = 0;
+    bool copyTwoDrifts = false;
+    if (in.butterflyOn)
+        ticket = postCopyTwo({&spare_, &in, &cancel_, &copyTwoDrifts});
+    const bool whole = integrateInPieces(spare_, 1, in, &cancel_, stop);
+    const bool copyOneDrifts = whole && !cancel_ && drifts(spare_, in, 1);
+    if (in.butterflyOn && !waitCopyTwo(ticket, stop))
+        return false;
+    if (!whole || cancel_)
+        return false;
+    job.result.drifts = copyOneDrifts || copyTwoDrifts;
+    job.result.finite = finiteEnd(spare_, in);
+    if (job.result.finite) {
+        computeChartRanges(job.result.ranges, job.result.last, spare_, in.coefficients, in.params,
+                           in.steps, in.butterflyOn);
+    }
+    return !cancel_;
+}
+
+std::uint64_t BlockWorker::postCopyTwo(const CopyTask& task) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !copyTask_; });
+    copyTask_ = task;
+    work_.notify_all();
+    return ++copiesPosted_;
+}
+
+bool BlockWorker::waitCopyTwo(std::uint64_t ticket, std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    return done_.wait(lock, stop, [this, ticket] { return copiesDone_ >= ticket; });
+}
+
+void BlockWorker::copyLoop(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (work_.wait(lock, stop, [this] { return copyTask_.has_value(); })) {
+        const CopyTask task = *copyTask_;
+        copyTask_.reset();
+        done_.notify_all();
+        lock.unlock();
+        const bool whole = integrateInPieces(*task.block, 2, *task.in, task.cancel, stop);
+        const bool copyDrifts = whole && drifts(*task.block, *task.in, 2);
+        lock.lock();
+        *task.drifts = copyDrifts;
+        ++copiesDone_;
+        done_.notify_all();
+    }
+}
+
+}  // namespace trindel
