@@ -38,6 +38,10 @@ bool integrateInPieces(TrajectoryBlock& block, int copy, const BlockInputs& in,
     return true;
 }
 
+bool drifts(const TrajectoryBlock& block, const BlockInputs& in, int copy) {
+    return copyEnergyDrifts(block, in.coefficients, in.params, in.steps, copy);
+}
+
 }  // namespace
 
 Sample sampleAt(const TrajectoryBlock& block, int copy, std::int32_t sample) {

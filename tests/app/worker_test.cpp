@@ -201,6 +201,7 @@ class WorkerRunTest : public ProgramTest {
             << where;
         EXPECT_TRUE(sameBits(program->ranges, plain->ranges)) << where;
         EXPECT_TRUE(sameBits(program->energies, plain->energies)) << where;
+        EXPECT_EQ(program->message(), plain->message()) << where;
         EXPECT_EQ(image(*program, "picTrindel"), image(*plain, "picTrindel")) << where;
         EXPECT_EQ(image(*program, "picGraph"), image(*plain, "picGraph")) << where;
     }
@@ -255,6 +256,30 @@ TEST_P(WorkerRunCases, ARunOfSeveralBlocksIsTheSameWithAndWithoutTheWorker) {
 INSTANTIATE_TEST_SUITE_P(Modes, WorkerRunCases,
                          ::testing::Values(RunCase{"oneCopy", false}, RunCase{"butterfly", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The check for a spin too fast for the step runs on every block played, prepared ones too, and
+// on each copy: here only the butterfly copy spins fast, and its friction is taken off in the
+// middle of the first block, so that the first block to warn is a prepared one.
+TEST_F(WorkerRunTest, TheFastSpinCheckRunsOnPreparedBlocksAndOnTheSecondCopy) {
+    both([](frmProgram& p) {
+        click(p, "chk_butterfly");
+        // Copy 2 turns at 200 and 0 turns per second, copy 1 at the default -0.3 and 0.3.
+        setField(p, "txtDiffRotArm1", "72108");
+        setField(p, "txtDiffRotArm2", "-108");
+        setField(p, "txtArm1k", "0.4");
+        setField(p, "txtArm2k", "0.4");
+        setField(p, "txtGraphTime", "0.1");
+        p.cmdStart_Click();
+        p.timer_Timer();
+        setField(p, "txtArm1k", "0");
+        setField(p, "txtArm2k", "0");
+        p.txtArm1Pos0_LostFocus();
+    });
+    ASSERT_TRUE(program->message().isEmpty());
+    playToBlockEnd("block 2");
+    EXPECT_EQ(program->message(), "Rotationen är för snabb för tidssteget 1 ms.");
+    EXPECT_EQ(program->preparedBlocksPlayed, 1);
+}
 
 // What a block end must play after a change in mid-block: the last sample of the block before,
 // integrated with the parameters as they are now, and never the block prepared before it.
