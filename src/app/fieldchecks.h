@@ -20,10 +20,10 @@ struct StartValues {
 
 // Everything the fields hold, read but not yet taken.
 struct FieldReadings {
-    ModelParams typed;      // the parameter fields as typed, with the friction fields and bars
-    ModelParams inForce;    // the parameters in force, with the friction fields and bars
-    StartValues start;      // the starting-value fields
-    double differences[4];  // the four difference fields, as read
+    ModelParams typed;           // the parameter fields as typed, with the friction fields and bars
+    ModelParams inForce;         // the parameters in force, with the friction fields and bars
+    StartValues start;           // the starting-value fields
+    double differences[4] = {};  // the four difference fields, as read
     bool butterflyOn = false;
 };
 
