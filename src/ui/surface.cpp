@@ -100,6 +100,9 @@ QPainter& DrawingSurface::painter() {
     if (!painter_) {
         syncRatio();
         painter_ = std::make_unique<QPainter>(&image_);
+        // One repaint shows every stroke of this painter: the canvas's paint reads the image,
+        // which closes the painter, so a later stroke opens a new one and asks again.
+        canvas_->update();
     }
     return *painter_;
 }
@@ -228,7 +231,6 @@ void DrawingSurface::line(int x1, int y1, int x2, int y2, Colour colour) {
     pen.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
     p.setPen(pen);
     p.drawLine(QPointF(ax + offset_, ay + offset_), QPointF(bx + offset_, by + offset_));
-    canvas_->update();
 }
 
 void DrawingSurface::circle(int x, int y, int radius) {
@@ -254,7 +256,6 @@ void DrawingSurface::circle(int x, int y, int radius, Colour outline) {
     } else {
         p.drawEllipse(QPointF(x + offset_, y + offset_), radius, radius);
     }
-    canvas_->update();
 }
 
 void DrawingSurface::fillRow(int y, int x1, int x2, Colour colour) {
@@ -266,14 +267,12 @@ void DrawingSurface::fillRow(int y, int x1, int x2, Colour colour) {
     if (left > right)
         return;
     painter().fillRect(QRect(left, y, right - left + 1, 1), toQColor(colour));
-    canvas_->update();
 }
 
 void DrawingSurface::assignImage(const DrawingSurface& source) {
     const QImage& picture = source.deviceImage();
     // At its logical size: copied as it is at the same ratio, scaled otherwise.
     painter().drawImage(QPointF(0, 0), picture);
-    canvas_->update();
 }
 
 }  // namespace trindel::ui

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <climits>
+#include <functional>
 
 #include "qtapp.h"
 #include "ui/surface.h"
@@ -78,4 +80,39 @@ TEST_F(SurfaceTest, AssigningAnImageCopiesIt) {
     other.line(0, 0, 99, 79, BLACK);
     surface.assignImage(other);
     EXPECT_EQ(surface.image(), other.image());
+}
+
+// Strokes are shown by the canvas's next repaint; every stroke after a repaint asks for one.
+TEST(SurfaceRepaint, EveryStrokeAfterARepaintIsShown) {
+    qtApp();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    DrawingSurface shown, other;
+    shown.setGeometry(0, 0, 104, 84);
+    other.setGeometry(0, 0, 104, 84);
+    shown.show();
+    QApplication::processEvents();
+    shown.canvas()->installEventFilter(&counter);
+    const std::pair<const char*, std::function<void()>> strokes[] = {
+        {"line", [&] { shown.line(10, 10, 90, 70, BLACK); }},
+        {"circle", [&] { shown.circle(50, 40, 10); }},
+        {"row", [&] { shown.fillRow(20, 5, 60, BLACK); }},
+        {"image", [&] { shown.assignImage(other); }},
+        {"two lines",
+         [&] {
+             shown.line(0, 0, 9, 9, BLACK);
+             shown.line(9, 0, 0, 9, BLACK);
+         }},
+    };
+    int expected = 0;
+    for (const auto& [name, stroke] : strokes) {
+        stroke();
+        QApplication::processEvents();
+        EXPECT_EQ(counter.paints, ++expected) << name;
+    }
 }
