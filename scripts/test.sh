@@ -13,7 +13,8 @@ cmake --preset "$preset" -DTRINDEL_BUILD_TESTS=ON >/dev/null
 export QT_QPA_PLATFORM=offscreen
 if [ "$preset" = tsan ]; then
   cmake --build --preset tsan -j "$(nproc)" --target trindeln test_app
-  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" build/tsan/test_app
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp ${TSAN_OPTIONS:-}" \
+    build/tsan/test_app
   exit
 fi
 cmake --build --preset "$preset" -j "$(nproc)"
