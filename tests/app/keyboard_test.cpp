@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, FieldEnterTest,
     ::testing::Values(std::pair{"txtArm1Pos0", "60"}, std::pair{"txtArm2Pos0", "1e400"},
                       std::pair{"txtArm1Rot0", "1e200"}, std::pair{"txtArm2Rot0", "-1.5"},
-                      std::pair{"txtDiffPosArm1", "2"}, std::pair{"txtDiffRotArm2", "1e400"}));
+                      std::pair{"txtDiffPosArm1", "2"}, std::pair{"txtDiffRotArm2", "1e400"}),
+    [](const auto& info) {
+        return std::string(info.param.first) + "_" + nameOf(info.param.second);
+    });
 
 TEST_F(KeyboardTest, EnterInAStartingValueFieldTakesTheValue) {
     const QImage before = arms();

@@ -101,4 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A second screen to the right of the first.
         AreaCase{QRect(1920, 0, 1280, 1024), FRAME, "frmTrindel1200", W1200, 30},
         // Smaller than any window: the top left corner stays in the area.
-        AreaCase{QRect(10, 30, 640, 450), FRAME, "frmTrindel800", W800, 10}));
+        AreaCase{QRect(10, 30, 640, 450), FRAME, "frmTrindel800", W800, 10}),
+    // "frmTrindel1200_1856x1080_at_64_0": the layout, and the area's size and corner.
+    [](const ::testing::TestParamInfo<AreaCase>& info) {
+        const QRect& a = info.param.available;
+        return std::string(info.param.name) + "_" + std::to_string(a.width()) + "x" +
+               std::to_string(a.height()) + "_at_" + std::to_string(a.left()) + "_" +
+               std::to_string(a.top());
+    });
