@@ -204,7 +204,8 @@ bool BlockWorker::prepareJob(Job& job, std::stop_token stop) {
         ticket = postCopyTwo({&spare_, &in, &cancel_, &copyTwoDrifts});
     const bool whole = integrateInPieces(spare_, 1, in, &cancel_, stop);
     const bool copyOneDrifts = whole && !cancel_ && drifts(spare_, in, 1);
-    if (in.butterflyOn && !waitCopyTwo(ticket, stop))
+    // Even when stopped, the copy is waited for: it writes into this job until it is done.
+    if (in.butterflyOn && !waitCopyTwo(ticket))
         return false;
     if (!whole || cancel_)
         return false;
@@ -225,9 +226,10 @@ std::uint64_t BlockWorker::postCopyTwo(const CopyTask& task) {
     return ++copiesPosted_;
 }
 
-bool BlockWorker::waitCopyTwo(std::uint64_t ticket, std::stop_token stop) {
+bool BlockWorker::waitCopyTwo(std::uint64_t ticket) {
     std::unique_lock lock(mutex_);
-    return done_.wait(lock, stop, [this, ticket] { return copiesDone_ >= ticket; });
+    done_.wait(lock, [this, ticket] { return copiesDone_ >= ticket || copierStopped_; });
+    return copiesDone_ >= ticket;
 }
 
 void BlockWorker::copyLoop(std::stop_token stop) {
@@ -244,6 +246,9 @@ void BlockWorker::copyLoop(std::stop_token stop) {
         ++copiesDone_;
         done_.notify_all();
     }
+    // A copy handed over from now on is never begun, so nobody may wait for it.
+    copierStopped_ = true;
+    done_.notify_all();
 }
 
 }  // namespace trindel

@@ -108,7 +108,9 @@ class BlockWorker {
     void copyLoop(std::stop_token stop);
     bool prepareJob(Job& job, std::stop_token stop);
     std::uint64_t postCopyTwo(const CopyTask& task);
-    bool waitCopyTwo(std::uint64_t ticket, std::stop_token stop = {});
+    // Waits until the copy of `ticket` is done, or the second thread has stopped for good;
+    // true when the copy was done.
+    bool waitCopyTwo(std::uint64_t ticket);
 
     bool threaded_ = false;
     TrajectoryBlock spare_;  // the block being prepared; the worker's alone while it works on it
@@ -127,6 +129,7 @@ class BlockWorker {
     std::optional<CopyTask> copyTask_;
     std::uint64_t copiesPosted_ = 0;
     std::uint64_t copiesDone_ = 0;
+    bool copierStopped_ = false;
 
     // Last, so that they are joined before anything they use goes away.
     std::jthread preparer_;

@@ -3,9 +3,11 @@
 
 #include "app/blockworker.h"
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "model/model_fixture.h"
 #include "program_fixture.h"
@@ -154,6 +156,25 @@ TEST(BlockWorkerShutdown, DestroyedWhilePreparingALongBlock) {
     worker->prepare(in, ChartRanges{});
     EXPECT_FALSE(worker->ready());
     worker.reset();
+}
+
+// Destroyed at any point of a butterfly block, while both threads are at work on it: the copy
+// thread must be done with the preparing thread's job before that job's state goes away.
+TEST(BlockWorkerShutdown, DestroyedAtAnyPointOfAButterflyBlock) {
+    BlockInputs in;
+    in.params = testing::defaultParams();
+    in.coefficients = computeCoefficients(in.params);
+    in.dt = 0.001;
+    in.steps = 100000;
+    in.butterflyOn = true;
+    for (int wait = 0; wait < 40; ++wait) {
+        TrajectoryBlock block;
+        auto worker = std::make_unique<BlockWorker>();
+        worker->resize(block, in.steps, 2);
+        worker->prepare(in, ChartRanges{});
+        std::this_thread::sleep_for(std::chrono::microseconds(250 * wait));
+        worker.reset();
+    }
 }
 
 // ----------------------------------------------------------------------------------------------
