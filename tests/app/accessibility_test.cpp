@@ -55,7 +55,7 @@ class AccessibilityTest : public ProgramTest, public ::testing::WithParamInterfa
 }  // namespace
 
 TEST_P(AccessibilityTest, FieldsAndScrollBarsAreNamedByTheirLabelAndArm) {
-    // As the issue puts it.
+    // Written out in full, as a screen reader says them.
     EXPECT_EQ(nameOf("txtArm1L"), QString::fromUtf8("Längd (mm), arm 1"));
     EXPECT_EQ(nameOf("scr_m2Pos"), QString::fromUtf8("Läge, arm 2"));
     EXPECT_EQ(nameOf("txtGraphTime"), "GrafTid (s)");  // of neither arm
