@@ -566,7 +566,8 @@ bool frmProgram::beginNextBlock() {
         energies = prepared->last;
         if (prepared->drifts)
             warnOfFastSpin();
-        ++preparedBlocksPlayed;
+        if (preparedBlocksPlayed < std::numeric_limits<std::int32_t>::max())
+            ++preparedBlocksPlayed;
     }
     prepareNextBlock();
     return true;

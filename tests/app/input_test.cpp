@@ -357,8 +357,10 @@ TEST_F(ProgramTest, TheBlockCountStopsAtItsLargestValue) {
     ASSERT_TRUE(running());
     const std::int32_t largest = std::numeric_limits<std::int32_t>::max();
     program->blockCount = largest - 1;
+    program->preparedBlocksPlayed = largest - 1;  // and so does the count of prepared blocks
     ticks(6);
     EXPECT_EQ(program->blockCount, largest);
+    EXPECT_EQ(program->preparedBlocksPlayed, largest);
     EXPECT_TRUE(running());
 }
 
