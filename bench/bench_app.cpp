@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <chrono>
 
 #include "app/frmProgram.h"
 #include "model/model_fixture.h"
@@ -20,11 +21,14 @@ using trindel::frmProgram;
 struct View {
     const char* option;
     bool butterfly;
+    bool realTime = true;  // "Löpande"; without it each block end draws the whole new block
 };
 constexpr View energy{"opt_Energy", false};
 constexpr View chart{"opt_pos_t", false};
 constexpr View torus{"opt_torus", false};
 constexpr View butterfly{"opt_diff_pos1", true};
+constexpr View wholeChart{"opt_pos_t", false, false};
+constexpr View wholeTorus{"opt_torus", false, false};
 
 std::unique_ptr<frmProgram> startedIn(View view, double graphTime = 10) {
     auto program = std::make_unique<frmProgram>();
@@ -32,6 +36,7 @@ std::unique_ptr<frmProgram> startedIn(View view, double graphTime = 10) {
     if (view.butterfly)
         program->mainForm->control<QCheckBox>("chk_butterfly")->click();
     program->mainForm->control<QRadioButton>(view.option)->click();
+    program->mainForm->control<QCheckBox>("chk_RealTime")->setChecked(view.realTime);
     program->mainForm->control<QLineEdit>("txtGraphTime")->setText(QString::number(graphTime));
     program->cmdStart_Click();
     return program;
@@ -81,30 +86,47 @@ TRINDEL_BLOCK_ENDS(energy, energy);
 TRINDEL_BLOCK_ENDS(chart, chart);
 TRINDEL_BLOCK_ENDS(torus, torus);
 TRINDEL_BLOCK_ENDS(butterfly, butterfly);
+TRINDEL_BLOCK_ENDS(chartNotRealTime, wholeChart);
+TRINDEL_BLOCK_ENDS(torusNotRealTime, wholeTorus);
 #undef TRINDEL_BLOCK_ENDS
 
-// Start at the longest graph time, with one copy and with two. Compare it with BM_IntegrateCopy,
-// one copy's bare integration of the same block.
+// Start at the longest graph time, with one copy and with two, timed beside one copy's bare
+// integration of the same block in the same iteration, so that the ratio of the two
+// ("overBare") holds up while other work shares the machine. The time reported is Start's.
 void BM_Start1000(benchmark::State& state, View view) {
+    using Clock = std::chrono::steady_clock;
     auto program = startedIn(view, 1000);
-    for (auto _ : state)
-        program->cmdStart_Click();
-}
-BENCHMARK_CAPTURE(BM_Start1000, oneCopy, chart)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Start1000, twoCopies, butterfly)->Unit(benchmark::kMillisecond);
-
-void BM_IntegrateCopy1000(benchmark::State& state) {
     const trindel::ModelParams p = trindel::testing::defaultParams();
     const trindel::Coefficients c = trindel::computeCoefficients(p);
-    trindel::TrajectoryBlock block;
-    block.resize(1000000);
+    trindel::TrajectoryBlock bare;
+    bare.resize(program->blockSteps, 1);
+    double startSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
-        trindel::testing::seed(block, 1, trindel::testing::defaultStart());
-        trindel::integrateBlock(block, c, p, 0.001, 1000000, false);
-        benchmark::DoNotOptimize(block.angle1(1, 1000000));
+        // Nothing of the last iteration may run beside this one: its next block is given up.
+        program->cmdStop_Click();
+        program->waitForNextBlock();
+        const auto t0 = Clock::now();
+        program->cmdStart_Click();
+        const auto t1 = Clock::now();
+        program->cmdStop_Click();
+        program->waitForNextBlock();
+        trindel::testing::seed(bare, 1, trindel::testing::defaultStart());
+        const auto t2 = Clock::now();
+        trindel::integrateBlock(bare, c, p, 0.001, program->blockSteps, false);
+        const auto t3 = Clock::now();
+        benchmark::DoNotOptimize(bare.angle1(1, program->blockSteps));
+        const double start = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(start);
+        startSeconds += start;
+        bareSeconds += std::chrono::duration<double>(t3 - t2).count();
     }
+    state.counters["bareMs"] = 1000 * bareSeconds / static_cast<double>(state.iterations());
+    state.counters["overBare"] = startSeconds / bareSeconds;
 }
-BENCHMARK(BM_IntegrateCopy1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Start1000, oneCopy, chart)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Start1000, twoCopies, butterfly)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Unticking "Löpande" in the middle of a 600 s block draws the whole block at once.
 void BM_WholeBlockRedraw(benchmark::State& state, View view) {

@@ -25,15 +25,28 @@ bool sameBits(const T& a, const T& b) {
 }
 
 // One copy of `in` from its sample 0, a piece at a time; false when given up on the way.
+// Tells whoever checks behind the integration how far it got.
+void tell(std::atomic<std::int32_t>* progress, std::int32_t samples) {
+    if (!progress)
+        return;
+    progress->store(samples, std::memory_order_release);
+    progress->notify_all();
+}
+
+// One copy of `in` from its sample 0, a piece at a time; false when given up on the way.
 bool integrateInPieces(TrajectoryBlock& block, int copy, const BlockInputs& in,
-                       const std::atomic<bool>* cancel, const std::stop_token& stop) {
+                       const std::atomic<bool>* cancel, const std::stop_token& stop,
+                       std::atomic<std::int32_t>* progress = nullptr) {
     for (std::int64_t first = 0; first < in.steps; first += PIECE) {
-        if ((cancel && cancel->load(std::memory_order_relaxed)) || stop.stop_requested())
+        if ((cancel && cancel->load(std::memory_order_relaxed)) || stop.stop_requested()) {
+            tell(progress, -1);
             return false;
+        }
         const auto last =
             static_cast<std::int32_t>(std::min<std::int64_t>(first + PIECE, in.steps));
         integrateCopy(block, copy, in.coefficients, in.params, in.dt,
                       static_cast<std::int32_t>(first), last);
+        tell(progress, last);
     }
     return true;
 }
@@ -84,6 +97,10 @@ BlockWorker::BlockWorker() {
 }
 
 BlockWorker::~BlockWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        queued_.reset();
+    }
     cancel_ = true;
     preparer_.request_stop();
     copier_.request_stop();
@@ -110,16 +127,56 @@ void BlockWorker::resize(TrajectoryBlock& block, std::int32_t steps, int copies)
 }
 
 bool BlockWorker::integrate(TrajectoryBlock& block, const BlockInputs& in) {
-    if (!threaded_ || !in.butterflyOn) {
+    if (!threaded_) {
         integrateBlock(block, in.coefficients, in.params, in.dt, in.steps, in.butterflyOn);
         return energyDrifts(block, in.coefficients, in.params, in.steps, in.butterflyOn);
     }
-    bool copyTwoDrifts = false;
-    const std::uint64_t ticket = postCopyTwo({&block, &in, nullptr, &copyTwoDrifts});
-    integrateCopy(block, 1, in.coefficients, in.params, in.dt, 0, in.steps);
-    const bool copyOneDrifts = drifts(block, in, 1);
-    waitCopyTwo(ticket);
-    return copyOneDrifts || copyTwoDrifts;
+    discard();
+    Progress progress[TrajectoryBlock::maxCopies] = {0, 0};
+    bool found = false;
+    {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return !checkTask_ && !checking_; });
+        checkTask_ = CheckTask{&block, &in, progress, &found};
+        checking_ = true;
+        work_.notify_all();
+    }
+    std::uint64_t ticket = 0;
+    if (in.butterflyOn)
+        ticket = postCopyTwo({&block, &in, nullptr, nullptr, &progress[1]});
+    integrateInPieces(block, 1, in, nullptr, {}, &progress[0]);
+    if (in.butterflyOn)
+        waitCopyTwo(ticket);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !checkTask_ && !checking_; });
+    return found;
+}
+
+// The copies are checked in turn, each as far as it has been integrated, so that the check of
+// both keeps up with the two threads integrating them.
+bool BlockWorker::checkBehind(const CheckTask& task) {
+    const BlockInputs& in = *task.in;
+    std::int32_t checked[TrajectoryBlock::maxCopies] = {0, 0};
+    for (;;) {
+        Progress* waitFor = nullptr;
+        for (int copy = 1; copy <= in.copies(); ++copy) {
+            std::int32_t& from = checked[copy - 1];
+            Progress& progress = task.progress[copy - 1];
+            const std::int32_t done = progress.load(std::memory_order_acquire);
+            if (done < 0)
+                return false;
+            if (done > from && copyEnergyDriftsBetween(*task.block, in.coefficients, in.params,
+                                                       copy, from + 1, done)) {
+                return true;
+            }
+            from = std::max(from, done);
+            if (from < in.steps && !waitFor)
+                waitFor = &progress;
+        }
+        if (!waitFor)
+            return false;
+        waitFor->wait(checked[waitFor - task.progress], std::memory_order_acquire);
+    }
 }
 
 void BlockWorker::prepare(const BlockInputs& in, const ChartRanges& ranges) {
@@ -169,13 +226,25 @@ bool BlockWorker::ready() const {
 void BlockWorker::waitIdle() {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] {
-        return !queued_ && !running_ && !copyTask_ && copiesDone_ == copiesPosted_;
+        return !queued_ && !running_ && !copyTask_ && copiesDone_ == copiesPosted_ && !checkTask_ &&
+               !checking_;
     });
 }
 
 void BlockWorker::prepareLoop(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    while (work_.wait(lock, stop, [this] { return queued_.has_value(); })) {
+    while (work_.wait(lock, stop, [this] { return queued_ || checkTask_; })) {
+        if (checkTask_) {
+            const CheckTask task = *checkTask_;
+            checkTask_.reset();
+            lock.unlock();
+            const bool found = checkBehind(task);
+            lock.lock();
+            *task.drifts = found;
+            checking_ = false;
+            done_.notify_all();
+            continue;
+        }
         current_ = *queued_;
         queued_.reset();
         running_ = wanted_ = true;
@@ -239,10 +308,12 @@ void BlockWorker::copyLoop(std::stop_token stop) {
         copyTask_.reset();
         done_.notify_all();
         lock.unlock();
-        const bool whole = integrateInPieces(*task.block, 2, *task.in, task.cancel, stop);
-        const bool copyDrifts = whole && drifts(*task.block, *task.in, 2);
+        const bool whole =
+            integrateInPieces(*task.block, 2, *task.in, task.cancel, stop, task.progress);
+        const bool copyDrifts = whole && task.drifts && drifts(*task.block, *task.in, 2);
         lock.lock();
-        *task.drifts = copyDrifts;
+        if (task.drifts)
+            *task.drifts = copyDrifts;
         ++copiesDone_;
         done_.notify_all();
     }

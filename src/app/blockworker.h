@@ -72,7 +72,8 @@ class BlockWorker {
 
     // Integrates `block` from the sample 0 it holds, as integrateBlock does: copy 1 on the
     // calling thread and, in butterfly mode, copy 2 beside it on a worker. Returns what
-    // energyDrifts says of it, each copy checked on the thread that integrated it.
+    // energyDrifts says of it, checked on the preparing thread piece by piece right behind the
+    // integration. Whatever is being prepared is given up: both threads are needed here.
     bool integrate(TrajectoryBlock& block, const BlockInputs& in);
 
     // Starts preparing the block of `in`: seeded, integrated and scanned for its chart ranges
@@ -96,11 +97,21 @@ class BlockWorker {
         BlockInputs in;
         PreparedBlock result;
     };
-    // A copy integrated, and its energy checked, by the second thread.
+    // Samples integrated so far, told by the thread that integrates them; -1 when it gave up.
+    using Progress = std::atomic<std::int32_t>;
+    // A copy integrated by the second thread, and checked there when `drifts` is given.
     struct CopyTask {
         TrajectoryBlock* block = nullptr;
         const BlockInputs* in = nullptr;
         const std::atomic<bool>* cancel = nullptr;
+        bool* drifts = nullptr;
+        Progress* progress = nullptr;
+    };
+    // The energy check of a block while it is being integrated, on the preparing thread.
+    struct CheckTask {
+        const TrajectoryBlock* block = nullptr;
+        const BlockInputs* in = nullptr;
+        Progress* progress = nullptr;  // one per copy
         bool* drifts = nullptr;
     };
 
@@ -111,6 +122,7 @@ class BlockWorker {
     // Waits until the copy of `ticket` is done, or the second thread has stopped for good;
     // true when the copy was done.
     bool waitCopyTwo(std::uint64_t ticket);
+    static bool checkBehind(const CheckTask& task);
 
     bool threaded_ = false;
     TrajectoryBlock spare_;  // the block being prepared; the worker's alone while it works on it
@@ -130,6 +142,9 @@ class BlockWorker {
     std::uint64_t copiesPosted_ = 0;
     std::uint64_t copiesDone_ = 0;
     bool copierStopped_ = false;
+    // The preparing thread's energy check, under mutex_; it comes before any job.
+    std::optional<CheckTask> checkTask_;
+    bool checking_ = false;
 
     // Last, so that they are joined before anything they use goes away.
     std::jthread preparer_;

@@ -1,5 +1,6 @@
 #include "model/drift.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/energy.h"
@@ -40,13 +41,19 @@ bool energyDrifts(const TrajectoryBlock& block, const Coefficients& c, const Mod
 
 bool copyEnergyDrifts(const TrajectoryBlock& block, const Coefficients& c, const ModelParams& p,
                       std::int32_t steps, int copy) {
+    return copyEnergyDriftsBetween(block, c, p, copy, 1, steps);
+}
+
+bool copyEnergyDriftsBetween(const TrajectoryBlock& block, const Coefficients& c,
+                             const ModelParams& p, int copy, std::int32_t first,
+                             std::int32_t last) {
     if (p.arm1.frictionHalf != 0 || p.arm2.frictionHalf != 0)
         return false;
     if (copy < 1 || copy > block.copies())
         return false;
     const double start = totalEnergy(block, c, p, copy, 0);
     const double allowed = allowedChange(block, c, p, copy);
-    for (std::int32_t s = 1; s <= steps && s <= block.blockSteps(); ++s) {
+    for (std::int32_t s = std::max(first, 1); s <= last && s <= block.blockSteps(); ++s) {
         // Written so that a NaN energy counts as a change beyond the limit.
         if (!(std::fabs(totalEnergy(block, c, p, copy, s) - start) <= allowed))
             return true;

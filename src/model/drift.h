@@ -27,5 +27,9 @@ bool energyDrifts(const TrajectoryBlock& block, const Coefficients& c, const Mod
 // checked on the thread that integrated it.
 bool copyEnergyDrifts(const TrajectoryBlock& block, const Coefficients& c, const ModelParams& p,
                       std::int32_t steps, int copy);
+// The same over samples first..last of one copy, against its sample 0: a block can be checked
+// piece by piece while it is being integrated, and a copy drifts when some piece does.
+bool copyEnergyDriftsBetween(const TrajectoryBlock& block, const Coefficients& c,
+                             const ModelParams& p, int copy, std::int32_t first, std::int32_t last);
 
 }  // namespace trindel

@@ -298,8 +298,17 @@ TEST_F(WorkerRunTest, TheFastSpinCheckRunsOnPreparedBlocksAndOnTheSecondCopy) {
     });
     ASSERT_TRUE(program->message().isEmpty());
     playToBlockEnd("block 2");
-    EXPECT_EQ(program->message(), "Rotationen är för snabb för tidssteget 1 ms.");
+    const QString warning = "Rotationen är för snabb för tidssteget 1 ms.";
+    EXPECT_EQ(program->message(), warning);
     EXPECT_EQ(program->preparedBlocksPlayed, 1);
+
+    // Started without friction, the first block warns: it is checked while it is integrated.
+    both([](frmProgram& p) {
+        p.cmdStop_Click();
+        p.cmdStart_Click();
+    });
+    expectSameRun("a new start");
+    EXPECT_EQ(program->message(), warning);
 }
 
 // What a block end must play after a change in mid-block: the last sample of the block before,
