@@ -24,7 +24,6 @@ bool sameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// One copy of `in` from its sample 0, a piece at a time; false when given up on the way.
 // Tells whoever checks behind the integration how far it got.
 void tell(std::atomic<std::int32_t>* progress, std::int32_t samples) {
     if (!progress)
