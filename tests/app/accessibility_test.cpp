@@ -155,4 +155,6 @@ TEST_P(AccessibilityTest, SurfacesSayWhatTheyShowAsTheViewChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, AccessibilityTest, ::testing::ValuesIn(SCREENS),
-                         [](const auto& info) { return std::to_string(info.param.size.width()); });
+                         [](const auto& info) {
+                             return std::string(trindel::layoutSpec(info.param.layout).name);
+                         });

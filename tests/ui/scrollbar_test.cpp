@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <string>
 
 #include "qtapp.h"
 #include "ui/controls.h"
@@ -78,7 +79,8 @@ TEST_P(ScrollBarTest, TheThumbTravelsTheTrackFromZeroToHundred) {
     EXPECT_TRUE(differs(high.thumb.center().x()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ScrollBarTest, ::testing::Values(90, 200));
+INSTANTIATE_TEST_SUITE_P(Widths, ScrollBarTest, ::testing::Values(90, 200),
+                         [](const auto& info) { return std::to_string(info.param) + "px"; });
 
 TEST(ScrollBar, TabReachesItAndTheKeysMoveIt) {
     qtApp();
