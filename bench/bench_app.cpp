@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <chrono>
 
 #include "app/frmProgram.h"
@@ -29,9 +30,11 @@ constexpr View torus{"opt_torus", false};
 constexpr View butterfly{"opt_diff_pos1", true};
 constexpr View wholeChart{"opt_pos_t", false, false};
 constexpr View wholeTorus{"opt_torus", false, false};
+constexpr View wholeButterfly{"opt_diff_pos1", true, false};
 
-std::unique_ptr<frmProgram> startedIn(View view, double graphTime = 10) {
+std::unique_ptr<frmProgram> startedIn(View view, double graphTime = 10, bool backBuffer = true) {
     auto program = std::make_unique<frmProgram>();
+    program->useBackBuffer = backBuffer;
     program->Form_Load(QSize(1024, 768));
     if (view.butterfly)
         program->mainForm->control<QCheckBox>("chk_butterfly")->click();
@@ -62,16 +65,30 @@ BENCHMARK_CAPTURE(BM_Tick, butterfly, butterfly)->Unit(benchmark::kMicrosecond);
 // The tick that ends a block and begins the next, at a graph time of state.range(0) seconds.
 // In a run the block before it plays for the whole graph time, so the next block has long been
 // prepared by then; the benchmark gives it that time outside the measurement.
-void BM_BlockEnd(benchmark::State& state, View view) {
-    auto program = startedIn(view, static_cast<double>(state.range(0)));
+// Without "Löpande" the ticks before it draw the next block's picture ahead, unmeasured here
+// too (their own cost is measured below); with `backBuffer` off the block end draws it itself.
+void blockEnds(benchmark::State& state, View view, bool backBuffer) {
+    auto program = startedIn(view, static_cast<double>(state.range(0)), backBuffer);
     for (auto _ : state) {
         state.PauseTiming();
-        program->playIndex = program->blockSteps - program->samplesPerTick;
         program->waitForNextBlock();
+        std::int32_t ticksBefore = 1;
+        if (!view.realTime && backBuffer)
+            ticksBefore += program->ticksPerBlock / program->backBufferTicks + 2;
+        program->playIndex = program->blockSteps - program->samplesPerTick * ticksBefore;
+        for (std::int32_t i = 1; i < ticksBefore; ++i)
+            program->timer_Timer();
         state.ResumeTiming();
         program->timer_Timer();
     }
     state.counters["prepared"] = program->preparedBlocksPlayed;
+    state.counters["drawnAhead"] = program->picturesDrawnAhead;
+}
+void BM_BlockEnd(benchmark::State& state, View view) {
+    blockEnds(state, view, true);
+}
+void BM_BlockEndRedrawn(benchmark::State& state, View view) {
+    blockEnds(state, view, false);
 }
 // Each block end of a long block waits, unmeasured, for a whole block's integration: a fixed
 // count of them keeps the run short.
@@ -88,7 +105,52 @@ TRINDEL_BLOCK_ENDS(torus, torus);
 TRINDEL_BLOCK_ENDS(butterfly, butterfly);
 TRINDEL_BLOCK_ENDS(chartNotRealTime, wholeChart);
 TRINDEL_BLOCK_ENDS(torusNotRealTime, wholeTorus);
+TRINDEL_BLOCK_ENDS(butterflyNotRealTime, wholeButterfly);
 #undef TRINDEL_BLOCK_ENDS
+// The same block ends drawing the whole block there, as without the picture drawn ahead.
+#define TRINDEL_REDRAWN_BLOCK_ENDS(name, view)        \
+    BENCHMARK_CAPTURE(BM_BlockEndRedrawn, name, view) \
+        ->Arg(10)                                     \
+        ->Arg(600)                                    \
+        ->Arg(1000)                                   \
+        ->Iterations(8)                               \
+        ->Unit(benchmark::kMillisecond)
+TRINDEL_REDRAWN_BLOCK_ENDS(chartNotRealTime, wholeChart);
+TRINDEL_REDRAWN_BLOCK_ENDS(torusNotRealTime, wholeTorus);
+TRINDEL_REDRAWN_BLOCK_ENDS(butterflyNotRealTime, wholeButterfly);
+#undef TRINDEL_REDRAWN_BLOCK_ENDS
+
+// The ticks in mid-block without "Löpande", each drawing a piece of the next block's picture:
+// the time reported is the mean, "worstMs" the slowest tick.
+void BM_TickDrawingAhead(benchmark::State& state, View view) {
+    auto program = startedIn(view, static_cast<double>(state.range(0)));
+    program->waitForNextBlock();
+    double worst = 0.0;
+    for (auto _ : state) {
+        if (program->playIndex + 2 * program->samplesPerTick >= program->blockSteps) {
+            state.PauseTiming();
+            program->cmdStart_Click();
+            program->waitForNextBlock();
+            state.ResumeTiming();
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        program->timer_Timer();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(took.count());
+        worst = std::max(worst, took.count() * 1000);
+    }
+    state.counters["worstMs"] = worst;
+}
+#define TRINDEL_TICKS_DRAWING_AHEAD(name, view)        \
+    BENCHMARK_CAPTURE(BM_TickDrawingAhead, name, view) \
+        ->Arg(1000)                                    \
+        ->Iterations(400)                              \
+        ->UseManualTime()                              \
+        ->Unit(benchmark::kMicrosecond)
+TRINDEL_TICKS_DRAWING_AHEAD(chart, wholeChart);
+TRINDEL_TICKS_DRAWING_AHEAD(torus, wholeTorus);
+TRINDEL_TICKS_DRAWING_AHEAD(butterfly, wholeButterfly);
+#undef TRINDEL_TICKS_DRAWING_AHEAD
 
 // Start at the longest graph time, with one copy and with two, timed beside one copy's bare
 // integration of the same block in the same iteration, so that the ratio of the two

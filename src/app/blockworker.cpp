@@ -222,6 +222,15 @@ bool BlockWorker::ready() const {
     return ready_;
 }
 
+// Once ready_ is set, the preparing thread touches neither spare_ nor current_ before it begins
+// another job, and only prepare, with other inputs, hands it one.
+std::optional<BlockWorker::ReadyBlock> BlockWorker::readyBlock() const {
+    std::lock_guard lock(mutex_);
+    if (!ready_)
+        return std::nullopt;
+    return ReadyBlock{&spare_, &current_.in, &current_.result, current_.id};
+}
+
 void BlockWorker::waitIdle() {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] {
@@ -245,6 +254,7 @@ void BlockWorker::prepareLoop(std::stop_token stop) {
             continue;
         }
         current_ = *queued_;
+        current_.id = ++jobsBegun_;
         queued_.reset();
         running_ = wanted_ = true;
         ready_ = false;

@@ -89,6 +89,18 @@ class BlockWorker {
 
     // The block asked for last is done and waits to be taken.
     bool ready() const;
+
+    // The block asked for last, done and waiting to be taken, as the worker left it.
+    struct ReadyBlock {
+        const TrajectoryBlock* block = nullptr;
+        const BlockInputs* in = nullptr;
+        const PreparedBlock* result = nullptr;  // what take would return
+        std::uint64_t job = 0;                  // tells the blocks prepared since start-up apart
+    };
+    // The block that is ready, or nothing. A ready block is never written again by the worker
+    // until the caller itself calls prepare with other inputs, discard, take, resize or
+    // integrate: up to then, the caller's thread may read it without further locking.
+    std::optional<ReadyBlock> readyBlock() const;
     // Waits until neither thread works on a job, not even one given up.
     void waitIdle();
 
@@ -96,6 +108,7 @@ class BlockWorker {
     struct Job {
         BlockInputs in;
         PreparedBlock result;
+        std::uint64_t id = 0;
     };
     // Samples integrated so far, told by the thread that integrates them; -1 when it gave up.
     using Progress = std::atomic<std::int32_t>;
@@ -136,6 +149,7 @@ class BlockWorker {
     bool running_ = false;
     bool ready_ = false;
     bool wanted_ = false;  // current_ is the block asked for last and has not been given up
+    std::uint64_t jobsBegun_ = 0;
     std::atomic<bool> cancel_{false};  // current_ is given up: the threads stop at the next piece
     // The second thread's copy, under mutex_. Tickets tell the callers' copies apart.
     std::optional<CopyTask> copyTask_;

@@ -363,6 +363,7 @@ void frmProgram::refreshViews() {
                        startRate2[1], energyMin, energyMax);
     showEnergyBars();
     chartControls_.picGraph->clear();
+    backBuffer_.drop();
     drawArms(startAngle1[1], startAngle2[1]);
     if (torusShown())
         redrawTorus();
@@ -552,8 +553,16 @@ bool frmProgram::beginNextBlock() {
         return false;
     playing_ = nextBlockInputs();
     std::optional<PreparedBlock> prepared;
-    if (useWorkerThreads)
+    if (useWorkerThreads) {
+        const auto next = worker_.readyBlock();
+        const bool drawnAhead = next && next->job == backBuffer_.job();
         prepared = worker_.take(playing_, block);
+        if (prepared && drawnAhead) {
+            backBuffer_.moveTo(block);
+        } else {
+            backBuffer_.drop();
+        }
+    }
     if (!prepared) {
         if (!integrateAndScan(playing_))
             return false;
@@ -576,9 +585,14 @@ bool frmProgram::beginNextBlock() {
 void frmProgram::prepareNextBlock() {
     if (!useWorkerThreads || blockCount <= 0 || checkModel(params) != ModelCheck::ok) {
         worker_.discard();
+        backBuffer_.drop();
         return;
     }
     worker_.prepare(nextBlockInputs(), ranges);
+    // A block prepared from other inputs replaces the one the picture was drawn for.
+    const auto next = worker_.readyBlock();
+    if (!backBuffer_.taken() && (!next || next->job != backBuffer_.job()))
+        backBuffer_.drop();
 }
 
 void frmProgram::cmdStart_Click() {
@@ -591,6 +605,7 @@ void frmProgram::cmdStart_Click() {
     // Sizing the block is the one step that can still refuse (a graph time that does not fit
     // in memory), so it comes before the run is reset.
     worker_.discard();
+    backBuffer_.drop();
     if (!readParameters())
         return;
 
@@ -645,6 +660,8 @@ void frmProgram::timer_Timer() {
             } else {
                 charts::plotChartTick(chartControls_, chartFrame, pens, energies, chartRun(), k);
             }
+        } else {
+            drawNextBlockAhead();
         }
     } else {
         playIndex = 0;
@@ -654,7 +671,7 @@ void frmProgram::timer_Timer() {
         if (!beginNextBlock())
             return;
         showCurrentSample(a1, a2);
-        redrawPlaybackView();
+        redrawNewBlock();
     }
     if (isSelected("opt_Energy")) {
         energies = computeEnergies(coefficients, params, a1, a2, startRate1[1], startRate2[1]);
@@ -708,6 +725,7 @@ void frmProgram::cmdStop_Click() {
     playIndex = 0;
     blockCount = 0;
     worker_.discard();
+    backBuffer_.drop();
     setCaption(QStringLiteral("Trindeln"));
     showPauseButton(false);
     mainForm->timer()->stop();
@@ -784,6 +802,7 @@ void frmProgram::showSidePanel(SidePanel panel) {
 }
 
 void frmProgram::redrawChart() {
+    backBuffer_.drop();
     showSidePanel(SidePanel::chart);
     describeChart();
     charts::redrawChart(chartControls_, chartFrame, pens, energies, chartRun());
@@ -806,6 +825,7 @@ void frmProgram::describeChart() {
 }
 
 void frmProgram::redrawTorus() {
+    backBuffer_.drop();
     showSidePanel(SidePanel::torus);
     torus::redrawTorus(torusControls_, torusModel, pens, torusRun());
 }
@@ -835,6 +855,77 @@ void frmProgram::redrawPlaybackView() {
     } else {
         redrawChart();
     }
+}
+
+// The picture of the next block is drawn ahead only once the worker has it ready, and only as
+// long as that block stays the one prepared and the view the one shown.
+void frmProgram::drawNextBlockAhead() {
+    const auto next = useBackBuffer ? worker_.readyBlock() : std::nullopt;
+    if (!next || !next->result->finite || !playbackViewShown()) {
+        backBuffer_.drop();
+        return;
+    }
+    if (backBuffer_.job() != next->job) {
+        // The run as the block end will redraw it: the next block from its first tick.
+        const std::int32_t count =
+            blockCount < std::numeric_limits<std::int32_t>::max() ? blockCount + 1 : blockCount;
+        if (torusShown()) {
+            torus::TorusRun run = torusRun();
+            run.block = next->block;
+            run.blockCount = count;
+            run.playIndex = 0;
+            backBuffer_.beginTorus(next->job, torusControls_, torusModel, pens, run);
+        } else {
+            charts::ChartRun run = chartRun();
+            run.block = next->block;
+            run.ranges = &next->result->ranges;
+            run.blockCount = count;
+            run.playIndex = 0;
+            // The block end takes the energies over from the prepared block's scan.
+            backBuffer_.beginChart(next->job, chartControls_, chartFrame, pens, next->result->last,
+                                   run);
+        }
+        return;
+    }
+    backBuffer_.advance(backBufferTicks);
+}
+
+void frmProgram::redrawNewBlock() {
+    if (backBuffer_.job() == 0 || !playbackViewShown()) {
+        backBuffer_.drop();
+        redrawPlaybackView();
+        return;
+    }
+    // Everything the redraw starts from, so that a picture that does not fit after all leaves
+    // the whole redraw to begin from the same state.
+    const PenSet pensBefore = pens;
+    const EnergySet energiesBefore = energies;
+    const charts::ChartFrame frameBefore = chartFrame;
+    bool shown = false;
+    if (torusShown()) {
+        showSidePanel(SidePanel::torus);
+        torus::TorusRun run = torusRun();
+        run.curves = false;
+        torus::redrawTorus(torusControls_, torusModel, pens, run);
+        shown = backBuffer_.finishTorus(torusControls_, torusModel, pens, torusRun(), pensBefore);
+    } else {
+        showSidePanel(SidePanel::chart);
+        describeChart();
+        charts::ChartRun run = chartRun();
+        run.curves = false;
+        charts::redrawChart(chartControls_, chartFrame, pens, energies, run);
+        shown = backBuffer_.finishChart(chartControls_, chartFrame, pens, energies, chartRun(),
+                                        pensBefore, energiesBefore, frameBefore.penLifted);
+    }
+    if (shown) {
+        if (picturesDrawnAhead < std::numeric_limits<std::int32_t>::max())
+            ++picturesDrawnAhead;
+        return;
+    }
+    pens = pensBefore;
+    energies = energiesBefore;
+    chartFrame = frameBefore;
+    redrawPlaybackView();
 }
 
 void frmProgram::chk_RealTime_Click() {
@@ -946,6 +1037,7 @@ void frmProgram::opt_diff_w2_Click() {
 }
 
 void frmProgram::chk_circles_Click() {
+    backBuffer_.drop();
     if (torusControls_.chk_circles->isChecked()) {
         torus::drawTorusGrid(torusControls_, torusModel);
     } else {

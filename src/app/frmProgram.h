@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/backbuffer.h"
 #include "app/blockworker.h"
 #include "app/fieldchecks.h"
 #include "app/layouts.h"
@@ -106,6 +107,16 @@ class frmProgram : public QObject {
     // Waits until the worker has finished whatever it works on.
     void waitForNextBlock() { worker_.waitIdle(); }
 
+    // Without real-time drawing, the next block's chart or torus is drawn ahead on a hidden
+    // surface while this block plays, this many ticks of it per timer tick, and shown at the
+    // block end. Off, the block end draws it there; the pixels are the same either way.
+    bool useBackBuffer = true;
+    std::int32_t backBufferTicks = 250;
+    // Block ends since start-up that showed the picture drawn ahead.
+    std::int32_t picturesDrawnAhead = 0;
+    // A picture of the next block is being drawn ahead, or waits for the block end.
+    bool drawingAhead() const { return backBuffer_.job() != 0; }
+
   public slots:
     // Start-up on a screen whose whole area is free for the window, with no window frame.
     void Form_Load(QSize screen);
@@ -198,6 +209,10 @@ class frmProgram : public QObject {
     // A chart or the torus: the views that playback draws into.
     bool playbackViewShown() const;
     void redrawPlaybackView();
+    // The block end's redraw: the picture drawn ahead when it fits, else the whole block.
+    void redrawNewBlock();
+    // A piece of the next block's picture, when it can be drawn ahead.
+    void drawNextBlockAhead();
     void setCaption(const QString& caption);
     // metresPerPixel for the current arm lengths.
     double armsScale() const;
@@ -257,6 +272,7 @@ class frmProgram : public QObject {
     // What the block being played was integrated from: a block that has to be made again
     // comes out the same.
     BlockInputs playing_;
+    BackBuffer backBuffer_;
     // Last: its threads are joined before anything else of the controller goes away.
     BlockWorker worker_;
 };

@@ -85,6 +85,7 @@ struct ChartRun {
     bool realTime = true;              // chk_RealTime checked
     bool posAbs = false;               // opt_PosAbs selected (else opt_PosRel)
     ChartKind kind = ChartKind::none;  // chartKindFromButtons(form, butterflyOn)
+    bool curves = true;                // false: a redraw stops before the ticks are replayed
 };
 
 // Clears the chart and rebuilds it for the current block: legend, ranges, pens on the block's
@@ -93,6 +94,12 @@ struct ChartRun {
 // side-panel top, hidden the energy panel and the torus, and shown picGraph.
 void redrawChart(const ChartControls& controls, ChartFrame& frame, PenSet& pens,
                  EnergySet& energies, const ChartRun& run, const QLocale& locale = QLocale());
+
+// What a redraw does to the frame, the pens and the energies before it replays the ticks: the
+// value frame read off the tick controls, the ranges of the block and the pens on its first
+// point. No control is touched, so this may run for a block that is not shown yet.
+void placeCurveStart(const ChartControls& controls, ChartFrame& frame, PenSet& pens,
+                     EnergySet& energies, const ChartRun& run);
 
 // Draws tick k (k >= 1) of the current block: one segment per series from where its pen
 // stood. Fills `energies` from copy 1's state at the tick, whatever the kind. A tick whose

@@ -273,6 +273,12 @@ void placePens(ChartFrame& f, PenSet& pens, EnergySet& energies, const ChartRun&
     }
 }
 
+// Sample 1 is the first point a tick would reach; a block too short to hold it has nothing to
+// draw.
+bool hasFirstPoint(const ChartRun& run) {
+    return run.blockCount > 0 && lastSampleOf(run) >= 1;
+}
+
 // How many ticks a redraw replays: those already played in real time, else the whole block;
 // never a tick whose sample lies beyond the block.
 std::int32_t ticksToReplay(const ChartRun& run) {
@@ -345,6 +351,17 @@ void plotChartTick(const ChartControls& c, ChartFrame& f, PenSet& pens, EnergySe
     }
 }
 
+void placeCurveStart(const ChartControls& c, ChartFrame& f, PenSet& pens, EnergySet& energies,
+                     const ChartRun& run) {
+    readValueFrame(c, f);
+    f.xMin = 0.0;
+    f.xMax = run.params->graphTime;
+    if (run.blockCount > 0)
+        setRanges(f, run);
+    if (hasFirstPoint(run))
+        placePens(f, pens, energies, run);
+}
+
 void redrawChart(const ChartControls& c, ChartFrame& f, PenSet& pens, EnergySet& energies,
                  const ChartRun& run, const QLocale& locale) {
     // The panel work comes first and is the controller's: it puts picTrindel at the
@@ -357,20 +374,11 @@ void redrawChart(const ChartControls& c, ChartFrame& f, PenSet& pens, EnergySet&
     c.picGraph->clear();
     if (run.kind == ChartKind::none)
         return;
-    readValueFrame(c, f);
-    f.xMin = 0.0;
-    f.xMax = run.params->graphTime;
     showLegend(c, run.kind);
-    // Sample 1 is the first point a tick would reach; a block too short to hold it has
-    // nothing to draw.
-    const bool hasFirstPoint = run.blockCount > 0 && lastSampleOf(run) >= 1;
-    if (run.blockCount > 0)
-        setRanges(f, run);
-    if (hasFirstPoint)
-        placePens(f, pens, energies, run);
+    placeCurveStart(c, f, pens, energies, run);
     computeAxisCrossing(c, f, run);
     layoutAxes(c, f, run, locale);
-    if (!hasFirstPoint)
+    if (!hasFirstPoint(run) || !run.curves)
         return;
     const std::int32_t n = ticksToReplay(run);
     for (std::int32_t k = 1; k <= n; ++k)

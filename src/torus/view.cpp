@@ -185,7 +185,7 @@ void redrawTorus(const TorusControls& controls, const TorusModel& model, PenSet&
     }
     if (checked(controls.chk_circles))
         drawTorusGrid(controls, model);
-    if (run.blockCount <= 0)
+    if (run.blockCount <= 0 || !run.curves)
         return;
     // Ticks stop at the last one whose sample lies inside the block: with a graph time that
     // is not a whole number of ticks, the block ends part-way through its last tick.

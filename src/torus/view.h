@@ -41,6 +41,7 @@ struct TorusRun {
     bool realTime = false;                        // chk_RealTime
     bool posAbs = false;                          // opt_PosAbs: arm 2's angle from the plumb line
     double startAngle1 = 0.0, startAngle2 = 0.0;  // copy 1's starting angles (rad)
+    bool curves = true;  // false: a redraw stops before the ticks are replayed
 };
 
 // Clears the buffer and paints every visible cell's spans in its colour; later cells win
