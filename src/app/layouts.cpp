@@ -748,8 +748,8 @@ LayoutId chooseLayout(QSize available, QMargins frame) {
     for (LayoutId id : {LayoutId::w1200, LayoutId::w1024}) {
         if (id > widest)
             continue;
-        const ui::LayoutSpec& spec = layoutSpec(id);
-        const QSize outer = QSize(spec.width, spec.height).grownBy(frame);
+        const ui::LayoutSpec& window = layoutSpec(id);
+        const QSize outer = QSize(window.width, window.height).grownBy(frame);
         if (outer.width() <= available.width() && outer.height() <= available.height())
             return id;
     }
