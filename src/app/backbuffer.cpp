@@ -2,16 +2,12 @@
 
 #include <QCheckBox>
 #include <algorithm>
-#include <cstring>
+
+#include "model/numbers.h"
 
 namespace trindel {
 
 namespace {
-
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 bool isChecked(const QCheckBox* box) {
     return box != nullptr && box->isChecked();

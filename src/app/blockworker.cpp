@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <system_error>
 
 #include "model/drift.h"
+#include "model/numbers.h"
 
 namespace trindel {
 
@@ -18,11 +18,6 @@ constexpr std::int64_t PIECE = 4096;
 static_assert(sizeof(ModelParams) == (2 * 7 + 3) * sizeof(double));
 static_assert(sizeof(Coefficients) == 12 * sizeof(double));
 static_assert(sizeof(Sample) == 4 * sizeof(double));
-
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // Tells whoever checks behind the integration how far it got.
 void tell(std::atomic<std::int32_t>* progress, std::int32_t samples) {
@@ -56,22 +51,15 @@ bool drifts(const TrajectoryBlock& block, const BlockInputs& in, int copy) {
 
 }  // namespace
 
-Sample sampleAt(const TrajectoryBlock& block, int copy, std::int32_t sample) {
-    return {block.angle1(copy, sample), block.angle2(copy, sample), block.rate1(copy, sample),
-            block.rate2(copy, sample)};
-}
-
-void setSample(TrajectoryBlock& block, int copy, std::int32_t sample, const Sample& value) {
-    block.angle1(copy, sample) = value.angle1;
-    block.angle2(copy, sample) = value.angle2;
-    block.rate1(copy, sample) = value.rate1;
-    block.rate2(copy, sample) = value.rate2;
-}
-
 bool sameInputs(const BlockInputs& a, const BlockInputs& b) {
     return sameBits(a.params, b.params) && sameBits(a.coefficients, b.coefficients) &&
            sameBits(a.start, b.start) && sameBits(a.dt, b.dt) && a.steps == b.steps &&
            a.butterflyOn == b.butterflyOn;
+}
+
+bool integrateOnThisThread(TrajectoryBlock& block, const BlockInputs& in) {
+    integrateBlock(block, in.coefficients, in.params, in.dt, in.steps, in.butterflyOn);
+    return energyDrifts(block, in.coefficients, in.params, in.steps, in.butterflyOn);
 }
 
 bool finiteEnd(const TrajectoryBlock& block, const BlockInputs& in) {
@@ -126,10 +114,8 @@ void BlockWorker::resize(TrajectoryBlock& block, std::int32_t steps, int copies)
 }
 
 bool BlockWorker::integrate(TrajectoryBlock& block, const BlockInputs& in) {
-    if (!threaded_) {
-        integrateBlock(block, in.coefficients, in.params, in.dt, in.steps, in.butterflyOn);
-        return energyDrifts(block, in.coefficients, in.params, in.steps, in.butterflyOn);
-    }
+    if (!threaded_)
+        return integrateOnThisThread(block, in);
     discard();
     Progress progress[TrajectoryBlock::maxCopies] = {0, 0};
     bool found = false;

@@ -19,13 +19,6 @@
 
 namespace trindel {
 
-// One sample of one copy: theta1, theta2 (relative), omega1, omega2.
-struct Sample {
-    double angle1 = 0.0, angle2 = 0.0, rate1 = 0.0, rate2 = 0.0;
-};
-Sample sampleAt(const TrajectoryBlock& block, int copy, std::int32_t sample);
-void setSample(TrajectoryBlock& block, int copy, std::int32_t sample, const Sample& value);
-
 // Everything a block is integrated from. Equal inputs give equal blocks, to the last bit.
 struct BlockInputs {
     ModelParams params;
@@ -39,6 +32,10 @@ struct BlockInputs {
 };
 // Equal bit for bit: a friction of -0 is not one of 0, and a NaN is what it was.
 bool sameInputs(const BlockInputs& a, const BlockInputs& b);
+
+// Integrates `block` from the sample 0 it holds, every copy on the calling thread, and returns
+// what energyDrifts says of it.
+bool integrateOnThisThread(TrajectoryBlock& block, const BlockInputs& in);
 
 // Whether the last sample of every copy integrated is finite. A motion too fast or too strongly
 // damped for the fixed step runs away to infinity, and such a block is never played.

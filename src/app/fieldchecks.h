@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "model/params.h"
+#include "model/trajectory.h"
 
 namespace trindel {
 
@@ -13,10 +14,9 @@ namespace trindel {
 inline constexpr double GRAPH_TIME_MIN = 0.001;
 inline constexpr double GRAPH_TIME_MAX = 1000.0;
 
-// Copy 1's starting state as the starting-value fields give it (rad, rad/s; arm 2 relative).
-struct StartValues {
-    double angle1 = 0.0, angle2 = 0.0, rate1 = 0.0, rate2 = 0.0;
-};
+// Copy 1's starting state as the starting-value fields give it (rad, rad/s; arm 2 relative):
+// the sample 0 it would seed.
+using StartValues = Sample;
 
 // Everything the fields hold, read but not yet taken.
 struct FieldReadings {

@@ -520,10 +520,7 @@ bool frmProgram::modelRuns() {
 bool frmProgram::integrateHere(const BlockInputs& in) {
     for (int copy = 1; copy <= in.copies(); ++copy)
         setSample(block, copy, 0, in.start[copy - 1]);
-    if (useWorkerThreads)
-        return worker_.integrate(block, in);
-    integrateBlock(block, in.coefficients, in.params, in.dt, in.steps, in.butterflyOn);
-    return energyDrifts(block, in.coefficients, in.params, in.steps, in.butterflyOn);
+    return useWorkerThreads ? worker_.integrate(block, in) : integrateOnThisThread(block, in);
 }
 
 bool frmProgram::integrateAndScan(const BlockInputs& in) {

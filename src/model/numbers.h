@@ -3,8 +3,10 @@
 // division, the mapping of a value onto a pixel range, and the number texts of the fields.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace trindel {
 
@@ -53,5 +55,13 @@ double readNumber(std::string_view text);
 // Writes a value for a field: "." as the decimal point, up to 15 significant digits, and a
 // leading blank unless the value is negative (670 gives " 670", -20 gives "-20").
 std::string numberText(double value);
+
+// Equal bit for bit, byte by byte: -0 is not 0, a NaN equals the same NaN. Only for types
+// without padding, whose bytes are all value.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace trindel

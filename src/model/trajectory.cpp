@@ -82,4 +82,16 @@ void integrateBlock(TrajectoryBlock& block, const Coefficients& c, const ModelPa
         integrateCopy(block, copy, c, p, dt, 0, steps);
 }
 
+Sample sampleAt(const TrajectoryBlock& block, int copy, std::int32_t sample) {
+    return {block.angle1(copy, sample), block.angle2(copy, sample), block.rate1(copy, sample),
+            block.rate2(copy, sample)};
+}
+
+void setSample(TrajectoryBlock& block, int copy, std::int32_t sample, const Sample& value) {
+    block.angle1(copy, sample) = value.angle1;
+    block.angle2(copy, sample) = value.angle2;
+    block.rate1(copy, sample) = value.rate1;
+    block.rate2(copy, sample) = value.rate2;
+}
+
 }  // namespace trindel

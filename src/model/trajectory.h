@@ -10,6 +10,11 @@
 
 namespace trindel {
 
+// One sample of one copy: theta1, theta2 (relative to arm 1), omega1, omega2.
+struct Sample {
+    double angle1 = 0.0, angle2 = 0.0, rate1 = 0.0, rate2 = 0.0;
+};
+
 class TrajectoryBlock {
   public:
     static constexpr int maxCopies = 2;
@@ -48,6 +53,9 @@ class TrajectoryBlock {
     int copies_ = 0;
     std::vector<double> data_;
 };
+
+Sample sampleAt(const TrajectoryBlock& block, int copy, std::int32_t sample);
+void setSample(TrajectoryBlock& block, int copy, std::int32_t sample, const Sample& value);
 
 // Integrates copy 1 (and copy 2 when butterflyOn and the block holds it) from its sample 0 over
 // `steps` classic RK4 steps of dt. Steps beyond the block's size are not taken; steps <= 0

@@ -2,7 +2,6 @@
 // and shown at the block end. The window must look exactly as when the block end draws it.
 
 #include <QLabel>
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -10,11 +9,6 @@
 
 namespace trindel {
 namespace {
-
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // Field by field: the frame has padding after its flags.
 bool sameFrame(const charts::ChartFrame& a, const charts::ChartFrame& b) {

@@ -28,11 +28,6 @@ bool sameSamples(const TrajectoryBlock& a, const TrajectoryBlock& b, int copies)
     return true;
 }
 
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 // ----------------------------------------------------------------------------------------------
 // The worker on its own
 
