@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "model/numbers.h"
 #include "ui/controls.h"
@@ -25,7 +26,12 @@ class Canvas : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawImage(QPointF(0, 0), surface_->deviceImage());
+        const QImage& image = surface_->deviceImage();
+        if (image.isNull()) {
+            painter.fillRect(rect(), toQColor(SURFACE_BACKGROUND));
+        } else {
+            painter.drawImage(QPointF(0, 0), image);
+        }
         for (const LineControl* line : findChildren<LineControl*>(Qt::FindDirectChildrenOnly)) {
             if (!line->isVisible())
                 continue;
@@ -82,7 +88,17 @@ int devicePixel(int logical, qreal ratio) {
     return device < 0 || device > std::numeric_limits<int>::max() ? -1 : static_cast<int>(device);
 }
 
+QImage makeImage(int width, int height) {
+    return QImage(width, height, QImage::Format_RGB32);
+}
+
+DrawingSurface::ImageMaker imageMaker = makeImage;
+
 }  // namespace
+
+DrawingSurface::ImageMaker DrawingSurface::setImageMaker(ImageMaker maker) {
+    return std::exchange(imageMaker, maker ? maker : makeImage);
+}
 
 DrawingSurface::DrawingSurface(QWidget* parent) : QFrame(parent), canvas_(new Canvas(this)) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -95,16 +111,18 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QFrame(parent), canvas_(new Ca
 
 DrawingSurface::~DrawingSurface() = default;
 
-QPainter& DrawingSurface::painter() {
+QPainter* DrawingSurface::painter() {
     syncSize();
     if (!painter_) {
         syncRatio();
+        if (image_.isNull())
+            return nullptr;
         painter_ = std::make_unique<QPainter>(&image_);
         // One repaint shows every stroke of this painter: the canvas's paint reads the image,
         // which closes the painter, so a later stroke opens a new one and asks again.
         canvas_->update();
     }
-    return *painter_;
+    return painter_.get();
 }
 
 void DrawingSurface::endPainting() const {
@@ -122,15 +140,19 @@ qreal DrawingSurface::screenRatio() const {
 }
 
 bool DrawingSurface::adopt(QSize size, qreal ratio) const {
-    if (size == size_ && ratio == ratio_)
+    // An image that could not be allocated is asked for again whenever the surface is used,
+    // so that the surface draws again as soon as there is memory for it.
+    if (size == size_ && ratio == ratio_ && !image_.isNull())
         return false;
     endPainting();
-    QImage next(deviceLength(size.width(), ratio), deviceLength(size.height(), ratio),
-                QImage::Format_RGB32);
-    next.setDevicePixelRatio(ratio);
-    next.fill(toQColor(SURFACE_BACKGROUND));
-    // Drawn at its logical size: unchanged at the same ratio, else scaled pixel by pixel.
-    QPainter(&next).drawImage(QPointF(0, 0), image_);
+    QImage next = imageMaker(deviceLength(size.width(), ratio), deviceLength(size.height(), ratio));
+    if (!next.isNull()) {
+        next.setDevicePixelRatio(ratio);
+        next.fill(toQColor(SURFACE_BACKGROUND));
+        // Drawn at its logical size: unchanged at the same ratio, else scaled pixel by pixel.
+        if (!image_.isNull())
+            QPainter(&next).drawImage(QPointF(0, 0), image_);
+    }
     image_ = next;
     size_ = size;
     const bool newRatio = ratio != ratio_;
@@ -173,7 +195,7 @@ const QImage& DrawingSurface::deviceImage() const {
 
 QImage DrawingSurface::image() const {
     const QImage& device = deviceImage();
-    if (ratio_ == 1.0)
+    if (ratio_ == 1.0 || device.isNull())
         return device;
     QImage logical(size_, QImage::Format_RGB32);
     for (int y = 0; y < size_.height(); ++y) {
@@ -188,6 +210,8 @@ QImage DrawingSurface::image() const {
 
 Colour DrawingSurface::pixel(int x, int y) const {
     const QImage& device = deviceImage();
+    if (device.isNull())
+        return SURFACE_BACKGROUND;
     return fromQColor(QColor(device.pixel(devicePixel(x, ratio_), devicePixel(y, ratio_))));
 }
 
@@ -226,11 +250,13 @@ void DrawingSurface::line(int x1, int y1, int x2, int y2, Colour colour) {
     if (!clipSegment(ax, ay, bx, by, -margin, size_.width() + margin, size_.height() + margin)) {
         return;
     }
-    QPainter& p = painter();
+    QPainter* p = painter();
+    if (!p)
+        return;
     QPen pen(toQColor(colour), drawWidth_);
     pen.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-    p.setPen(pen);
-    p.drawLine(QPointF(ax + offset_, ay + offset_), QPointF(bx + offset_, by + offset_));
+    p->setPen(pen);
+    p->drawLine(QPointF(ax + offset_, ay + offset_), QPointF(bx + offset_, by + offset_));
 }
 
 void DrawingSurface::circle(int x, int y, int radius) {
@@ -248,13 +274,15 @@ void DrawingSurface::circle(int x, int y, int radius, Colour outline) {
         radius > 100000) {
         return;
     }
-    QPainter& p = painter();
-    p.setPen(QPen(toQColor(outline), drawWidth_));
-    p.setBrush(fillStyle_ == FillStyle::solid ? QBrush(toQColor(fillColour_)) : QBrush());
+    QPainter* p = painter();
+    if (!p)
+        return;
+    p->setPen(QPen(toQColor(outline), drawWidth_));
+    p->setBrush(fillStyle_ == FillStyle::solid ? QBrush(toQColor(fillColour_)) : QBrush());
     if (offset_ == 0.0) {
-        p.drawEllipse(QPoint(x, y), radius, radius);
+        p->drawEllipse(QPoint(x, y), radius, radius);
     } else {
-        p.drawEllipse(QPointF(x + offset_, y + offset_), radius, radius);
+        p->drawEllipse(QPointF(x + offset_, y + offset_), radius, radius);
     }
 }
 
@@ -266,13 +294,23 @@ void DrawingSurface::fillRow(int y, int x1, int x2, Colour colour) {
     const int right = std::min(std::max(x1, x2), size_.width() - 1);
     if (left > right)
         return;
-    painter().fillRect(QRect(left, y, right - left + 1, 1), toQColor(colour));
+    QPainter* p = painter();
+    if (!p)
+        return;
+    // At a fractional ratio the image ends inside a device pixel that the last logical row
+    // and column only partly cover; a span reaching them reaches the image's edge, so that
+    // no unpainted seam is left there.
+    const qreal rightEdge = right == size_.width() - 1 ? image_.width() / ratio_ : right + 1;
+    const qreal bottomEdge = y == size_.height() - 1 ? image_.height() / ratio_ : y + 1;
+    p->fillRect(QRectF(left, y, rightEdge - left, bottomEdge - y), toQColor(colour));
 }
 
 void DrawingSurface::assignImage(const DrawingSurface& source) {
     const QImage& picture = source.deviceImage();
     // At its logical size: copied as it is at the same ratio, scaled otherwise.
-    painter().drawImage(QPointF(0, 0), picture);
+    QPainter* p = painter();
+    if (p && !picture.isNull())
+        p->drawImage(QPointF(0, 0), picture);
 }
 
 }  // namespace trindel::ui

@@ -75,6 +75,12 @@ class DrawingSurface : public QFrame {
     // has ratio 1); 0 follows the screen again.
     void setRatioOverride(qreal ratio);
 
+    // Makes the device images of all surfaces; a null image is an allocation refused (memory
+    // short, or a size beyond what an image can hold). Replaceable so that a refusal can be
+    // tried out at will; returns the maker it replaces.
+    using ImageMaker = QImage (*)(int width, int height);
+    static ImageMaker setImageMaker(ImageMaker maker);
+
   signals:
     // The image was re-created at another ratio, as when the window moves to a screen of
     // another density. What it showed has been scaled over; drawing it again makes it sharp.
@@ -89,7 +95,8 @@ class DrawingSurface : public QFrame {
     QSize innerSize() const;
     qreal screenRatio() const;
     // Re-creates the image for a new size or ratio, keeping what it showed (scaled pixel by
-    // pixel when the ratio changes). True when the ratio changed.
+    // pixel when the ratio changes), and an image that could not be allocated, at its next
+    // use. True when the ratio changed.
     bool adopt(QSize size, qreal ratio) const;
     // Qt delivers resize events to hidden widgets only when they are shown, so the image
     // follows the widget's size here instead.
@@ -98,8 +105,9 @@ class DrawingSurface : public QFrame {
     void syncRatio();
     // Drawing goes through one painter, opened at the first stroke and closed as soon as
     // the image is read (shown, copied or inspected): thousands of strokes in a row, as the
-    // torus's spans are, then cost one painter instead of one each.
-    QPainter& painter();
+    // torus's spans are, then cost one painter instead of one each. None while there is no
+    // image to draw on: strokes then draw nothing.
+    QPainter* painter();
     void endPainting() const;
 
     QWidget* canvas_;

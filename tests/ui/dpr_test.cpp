@@ -219,3 +219,37 @@ TEST(ScreenRatio, SurfacesFollowTheScreen) {
         EXPECT_GT(mixedBlocks(shown->deviceImage()), 20);
     }
 }
+
+// Fractional scaling: an area of odd sides is no whole number of device pixels, and the image
+// is rounded up so that it covers all of it. Painted to its edge, the last logical row and
+// column and the device pixels that lie in them, the partly covered ones too, take the colour.
+TEST(SurfaceRatio, AnOddAreaAtAFractionalRatioIsCoveredToItsLastRowAndColumn) {
+    constexpr int width = 101, height = 77;
+    for (const qreal ratio : {1.25, 1.5, 1.75}) {
+        SCOPED_TRACE(ratio);
+        qtApp();
+        DrawingSurface s;
+        s.setGeometry(0, 0, width + 2 * DrawingSurface::BORDER,
+                      height + 2 * DrawingSurface::BORDER);
+        s.setRatioOverride(ratio);
+        const QSize device(qCeil(width * ratio), qCeil(height * ratio));
+        ASSERT_EQ(s.deviceImage().size(), device);
+        EXPECT_GE(s.deviceImage().deviceIndependentSize().width(), width);
+        EXPECT_GE(s.deviceImage().deviceIndependentSize().height(), height);
+        for (int y = 0; y < height; ++y)
+            s.fillRow(y, width - 1, width - 1, kRed);
+        s.fillRow(height - 1, 0, width - 1, kGreen);
+        for (int y = 0; y < height - 1; ++y)
+            EXPECT_EQ(s.pixel(width - 1, y), kRed) << "row " << y;
+        for (int x = 0; x < width; ++x)
+            EXPECT_EQ(s.pixel(x, height - 1), kGreen) << "column " << x;
+        const QImage& image = s.deviceImage();
+        std::set<QRgb> lastColumn, lastRow;
+        for (int y = 0; y < qFloor((height - 1) * ratio); ++y)
+            lastColumn.insert(image.pixel(device.width() - 1, y));
+        for (int x = 0; x < device.width(); ++x)
+            lastRow.insert(image.pixel(x, device.height() - 1));
+        EXPECT_EQ(lastColumn, std::set<QRgb>{toQColor(kRed).rgb()});
+        EXPECT_EQ(lastRow, std::set<QRgb>{toQColor(kGreen).rgb()});
+    }
+}

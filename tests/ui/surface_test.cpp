@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStringList>
 #include <climits>
+#include <cmath>
 #include <functional>
 
 #include "qtapp.h"
@@ -114,5 +116,73 @@ TEST(SurfaceRepaint, EveryStrokeAfterARepaintIsShown) {
         stroke();
         QApplication::processEvents();
         EXPECT_EQ(counter.paints, ++expected) << name;
+    }
+}
+
+// An image that cannot be allocated (memory short, or a surface beyond what an image holds):
+// the surface keeps its size, draws nothing and logs nothing, and has its picture again at
+// the first use after memory is back.
+class RefusedImageTest : public SurfaceTest {
+  protected:
+    static QImage refuse(int, int) { return {}; }
+    static void record(QtMsgType, const QMessageLogContext&, const QString& text) {
+        logged().append(text);
+    }
+    static QStringList& logged() {
+        static QStringList lines;
+        return lines;
+    }
+    void SetUp() override {
+        SurfaceTest::SetUp();
+        logged().clear();
+        previousHandler_ = qInstallMessageHandler(record);
+    }
+    void TearDown() override {
+        qInstallMessageHandler(previousHandler_);
+        DrawingSurface::setImageMaker(nullptr);
+    }
+    // Every stroke and every read the surface offers.
+    void useEveryWay() {
+        DrawingSurface other;
+        other.setGeometry(0, 0, 50, 50);
+        surface.line(0, 0, 150, 90, rgb(255, 0, 0));
+        surface.setFillStyle(DrawingSurface::FillStyle::solid);
+        surface.circle(60, 40, 20);
+        surface.fillRow(5, 0, 150, BLACK);
+        surface.assignImage(other);
+        other.assignImage(surface);
+        surface.clear();
+        EXPECT_EQ(surface.pixel(10, 10), SURFACE_BACKGROUND);
+        EXPECT_TRUE(surface.image().isNull());
+    }
+    QtMessageHandler previousHandler_ = nullptr;
+};
+
+TEST_F(RefusedImageTest, DrawsNothingAndLogsNothingThenRecoversAtTheNextUse) {
+    for (const qreal ratio : {1.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        surface.setRatioOverride(ratio);
+        DrawingSurface::setImageMaker(refuse);
+        surface.setGeometry(0, 0, 154, 104);
+        EXPECT_EQ(surface.scaleWidth(), 150);
+        EXPECT_EQ(surface.scaleHeight(), 100);
+        EXPECT_TRUE(surface.deviceImage().isNull());
+        useEveryWay();
+        surface.show();
+        QApplication::processEvents();
+        surface.hide();
+        EXPECT_TRUE(logged().isEmpty()) << logged().join('\n').toStdString();
+
+        // Memory is back: the same size, not a new one, brings the image.
+        DrawingSurface::setImageMaker(nullptr);
+        const auto red = rgb(255, 0, 0);
+        surface.line(0, 50, 149, 50, red);
+        const QSize device(static_cast<int>(std::ceil(150 * ratio)),
+                           static_cast<int>(std::ceil(100 * ratio)));
+        EXPECT_EQ(surface.deviceImage().size(), device);
+        EXPECT_EQ(surface.pixel(0, 50), red);
+        EXPECT_EQ(surface.pixel(149, 50), red);
+        EXPECT_EQ(surface.pixel(75, 20), SURFACE_BACKGROUND);
+        surface.setGeometry(0, 0, 104, 84);
     }
 }
