@@ -1033,15 +1033,25 @@ void frmProgram::opt_diff_w2_Click() {
     redrawChart();
 }
 
-void frmProgram::chk_circles_Click() {
+// Either box changes the whole picture, not only what is drawn from now on: the width of the
+// path on the front, whether its back is drawn, whether the start marker's ring shows, and the
+// helper lines, which lie under the path. So the panel is drawn again from the buffer as the
+// run stands now, with the arcs a pause shows on top.
+void frmProgram::torusBoxClicked() {
     backBuffer_.drop();
-    if (torusControls_.chk_circles->isChecked()) {
-        torus::drawTorusGrid(torusControls_, torusModel);
-    } else {
-        torusControls_.picTorus->assignImage(*torusControls_.picTorusBuffer);
-        redrawTorus();
+    if (!torusShown())
+        return;
+    redrawTorus();
+    if (paused)
         torus::drawTorusArrows(torusControls_, torusModel);
-    }
+}
+
+void frmProgram::chk_circles_Click() {
+    torusBoxClicked();
+}
+
+void frmProgram::chk_backside_Click() {
+    torusBoxClicked();
 }
 
 }  // namespace trindel

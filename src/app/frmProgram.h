@@ -154,6 +154,7 @@ class frmProgram : public QObject {
     void opt_diff_w1_Click();
     void opt_diff_w2_Click();
     void chk_circles_Click();
+    void chk_backside_Click();
 
     void txtArm1L_KeyDown(int keycode, int Shift);
     void txtArm1W_KeyDown(int keycode, int Shift);
@@ -250,6 +251,7 @@ class frmProgram : public QObject {
     charts::ChartRun chartRun() const;
     torus::TorusRun torusRun() const;
     void showTorusControls(bool shown);
+    void torusBoxClicked();
     enum class SidePanel { none, energy, chart, torus };
     void showSidePanel(SidePanel panel);
     void redrawAtNewRatio();
