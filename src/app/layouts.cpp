@@ -664,22 +664,21 @@ void addChart(Builder& b, const Places& p) {
     b.line("yTickMax", pic, axisX - 3, p.yTickMax, axisX + 4, p.yTickMax);
     const char* ticks[4] = {"xTick(0)", "xTick(1)", "xTick(2)", "xTick(3)"};
     const char* tickLabels[4] = {"lblx(0)", "lblx(1)", "lblx(2)", "lblx(3)"};
-    const char* tickCaptions[4] = {"x0", "x1", "x2", "x3"};
+    // The tick and end labels, and the axis captions, are written by the chart itself; until a
+    // block has values to show they stay empty, so nothing that is no value is ever read.
     for (std::size_t i = 0; i < 4; ++i) {
         b.line(ticks[i], pic, p.tickColumns[i], axisRow - 3, p.tickColumns[i], axisRow + 4);
-        b.label(tickLabels[i], pic, tickCaptions[i], {p.tickLabelLefts[i], axisRow + 6, 0, 0},
-                ui::AUTOSIZE);
+        b.label(tickLabels[i], pic, "", {p.tickLabelLefts[i], axisRow + 6, 0, 0}, ui::AUTOSIZE);
     }
-    b.label("lbl_xMin", pic, "xMin", {p.lblXMinLeft, axisRow + 6, 0, 0}, ui::AUTOSIZE);
-    b.label("lbl_xMax", pic, "xMax", {p.lblXMaxLeft, axisRow + 6, 0, 0}, ui::AUTOSIZE);
+    b.label("lbl_xMin", pic, "", {p.lblXMinLeft, axisRow + 6, 0, 0}, ui::AUTOSIZE);
+    b.label("lbl_xMax", pic, "", {p.lblXMaxLeft, axisRow + 6, 0, 0}, ui::AUTOSIZE);
     // The vertical end labels end 5 pixels left of the axis once their captions are set.
     constexpr int endLabelWidth = 26;
     const int endLeft = axisX - 5 - endLabelWidth;
-    b.label("lbl_yMax", pic, "yMax", {endLeft, p.lblYMaxTop, 0, 0}, ui::AUTOSIZE);
-    b.label("lbl_yMin", pic, "yMin", {endLeft, p.lblYMinTop, 0, 0}, ui::AUTOSIZE);
-    b.label("lbl_xAxis", pic, "xAxis", {p.lblXAxisLeft, axisRow - lineHeight / 2, 0, 0},
-            ui::AUTOSIZE);
-    b.label("lbl_yAxis", pic, "y", {std::max(10, axisX - 3), p.lblYAxisTop, 0, 0}, ui::AUTOSIZE);
+    b.label("lbl_yMax", pic, "", {endLeft, p.lblYMaxTop, 0, 0}, ui::AUTOSIZE);
+    b.label("lbl_yMin", pic, "", {endLeft, p.lblYMinTop, 0, 0}, ui::AUTOSIZE);
+    b.label("lbl_xAxis", pic, "", {p.lblXAxisLeft, axisRow - lineHeight / 2, 0, 0}, ui::AUTOSIZE);
+    b.label("lbl_yAxis", pic, "", {std::max(10, axisX - 3), p.lblYAxisTop, 0, 0}, ui::AUTOSIZE);
 }
 
 // The torus view: its two check boxes in the top corners, within the 20-pixel margin above

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "charts/chart.h"
 #include "model/numbers.h"
@@ -10,6 +11,38 @@
 namespace trindel::charts {
 
 namespace {
+
+// Formatted in the C locale so that only the decimal separator follows the user's settings: no
+// digit grouping, and the plain minus sign. Empty for a value that is not a finite number.
+QString fixedLabel(double value, int decimals, const QLocale& locale) {
+    if (!std::isfinite(value))
+        return QString();
+    QString text = QString::number(value, 'f', decimals);
+    // A small negative value that rounds to zero is written as zero, as the energy table
+    // writes it.
+    const auto zeroDigit = [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); };
+    if (text.startsWith(QLatin1Char('-')) && std::all_of(text.begin() + 1, text.end(), zeroDigit))
+        text.remove(0, 1);
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    return text;
+}
+
+// The fewest decimals, one at least, that write the value exactly, up to three; a value that
+// needs more is rounded to three. "Exactly" allows for the last bits of the arithmetic that
+// made the value, so 2.35 s counts as two decimals.
+int decimalsToWrite(double value) {
+    constexpr int most = 3;
+    if (!std::isfinite(value))
+        return 1;
+    double scaled = value * 10;
+    for (int decimals = 1; decimals < most; ++decimals, scaled *= 10) {
+        const double slack =
+            std::max(1e-6, 16 * std::numeric_limits<double>::epsilon() * std::fabs(scaled));
+        if (std::fabs(scaled - std::nearbyint(scaled)) <= slack)
+            return decimals;
+    }
+    return most;
+}
 
 // Labels size themselves to their caption.
 void setCaption(QLabel* label, const QString& text) {
@@ -89,15 +122,16 @@ QString timeLabel(int i, const ChartRun& run, const QLocale& locale) {
     if (run.blockCount < 1)
         return QString();
     const double graphTime = run.params->graphTime;
-    return tickLabel((i + 1) / 4.0 * graphTime + (run.blockCount - 1) * graphTime, locale);
+    return timeTickLabel((i + 1) / 4.0 * graphTime + (run.blockCount - 1) * graphTime, locale);
 }
 
 void layoutHorizontalAxis(const ChartControls& c, const ChartFrame& f, const ChartRun& run,
                           const QLocale& locale) {
     c.x_axis->setY1(f.xAxisY);
     c.x_axis->setY2(f.xAxisY);
-    ui::setTop(c.lbl_xAxis, f.xAxisY - intDiv(c.lbl_xAxis->height(), 2));
+    // Centred on the axis by the height of its own caption: the window opens with it empty.
     setCaption(c.lbl_xAxis, axisCaptionsOf(run.kind).x);
+    ui::setTop(c.lbl_xAxis, f.xAxisY - intDiv(c.lbl_xAxis->height(), 2));
     const bool phase = isPhaseChart(run.kind);
     c.xTickMin->setVisible(phase);
     c.xTickMax->setVisible(phase);
@@ -151,17 +185,11 @@ void labelEnds(const ChartControls& c, const ChartFrame& f, const QLocale& local
 }  // namespace
 
 QString tickLabel(double value, const QLocale& locale) {
-    if (!std::isfinite(value))
-        return QString();
-    // Formatted in the C locale so that only the decimal separator follows the user's
-    // settings: no digit grouping, and the plain minus sign.
-    QString text = QString::number(value, 'f', 1);
-    // A small negative value that rounds to zero is written as zero, as the energy table
-    // writes it.
-    if (text == QLatin1String("-0.0"))
-        text.remove(0, 1);
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
-    return text;
+    return fixedLabel(value, 1, locale);
+}
+
+QString timeTickLabel(double seconds, const QLocale& locale) {
+    return fixedLabel(seconds, decimalsToWrite(seconds), locale);
 }
 
 void computeAxisCrossing(const ChartControls& c, ChartFrame& f, const ChartRun& run) {

@@ -121,4 +121,9 @@ void layoutAxes(const ChartControls& controls, ChartFrame& frame, const ChartRun
 // number.
 QString tickLabel(double value, const QLocale& locale);
 
+// A time tick label: written as tickLabel writes it, but with as many decimals as the time
+// needs to be exact, up to three; beyond that it is rounded to three. So the ticks of a short
+// block each tell their own time, and those one decimal writes exactly read as before.
+QString timeTickLabel(double seconds, const QLocale& locale);
+
 }  // namespace trindel::charts

@@ -1,9 +1,11 @@
 // Labels lying on the pictures: the chart's tick and end labels hide the curves under them;
 // the torus's arc labels let the torus show through.
 
+#include <QAccessible>
 #include <QLabel>
 
 #include "program_fixture.h"
+#include "ui/controls.h"
 
 namespace {
 
@@ -73,3 +75,64 @@ TEST_F(SurfaceLabelTest, TheTorusArcLabelsLetTheTorusShowThrough) {
         EXPECT_GT(count(crossed(picTorus, label), r, RED), r.width() * r.height() / 4) << name;
     }
 }
+
+namespace {
+
+// Captions a chart label had in the window's design, before any chart wrote it: none of them
+// is a value or a caption, so none may ever be seen or heard.
+const QStringList PLACEHOLDERS = {"yMax", "yMin", "xMin", "xMax",  "x0",
+                                  "x1",   "x2",   "x3",   "xAxis", "y"};
+
+struct Screen {
+    QSize size;
+    const char* name;
+};
+
+class ChartLabelsBeforeStart : public ProgramTest, public ::testing::WithParamInterface<Screen> {
+  protected:
+    void SetUp() override { start(GetParam().size); }
+
+    // Every label on the chart as it is shown and as a screen reader is given it.
+    void expectNoPlaceholder(const char* view) const {
+        const auto* picGraph = ctl<trindel::ui::DrawingSurface>("picGraph");
+        ASSERT_TRUE(picGraph->isVisible()) << view;
+        for (QLabel* label : picGraph->findChildren<QLabel*>()) {
+            const std::string name = label->objectName().toStdString();
+            EXPECT_FALSE(PLACEHOLDERS.contains(label->text())) << view << " " << name;
+            QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(ai, nullptr) << name;
+            EXPECT_FALSE(PLACEHOLDERS.contains(ai->text(QAccessible::Name))) << view << " " << name;
+        }
+        // The axis caption is centred on its axis by its own height, though the window
+        // opened with it empty.
+        const auto* caption = ctl<QLabel>("lbl_xAxis");
+        EXPECT_EQ(caption->y(),
+                  ctl<trindel::ui::LineControl>("x_axis")->y1() - caption->height() / 2)
+            << view;
+        // No block has given the ends of the axes a value yet.
+        for (const char* end : {"lbl_yMin", "lbl_yMax", "lbl_xMin", "lbl_xMax"})
+            EXPECT_EQ(ctl<QLabel>(end)->text(), "") << view << " " << end;
+    }
+};
+
+}  // namespace
+
+TEST_P(ChartLabelsBeforeStart, NoChartShowsOrSpeaksAPlaceholder) {
+    for (const char* view : {"opt_pos_t", "opt_pos2_pos1", "opt_w_t", "opt_w2_w1", "opt_E1_E2",
+                             "opt_Ek_Ep", "opt_Ekp12", "opt_w1_pos1", "opt_w2_pos2"}) {
+        select(view);
+        expectNoPlaceholder(view);
+    }
+    ctl<QCheckBox>("chk_butterfly")->click();
+    expectNoPlaceholder("opt_diff_pos1");
+    for (const char* view : {"opt_diff_pos2", "opt_diff_w1", "opt_diff_w2", "opt_diff_pos1"}) {
+        select(view);
+        expectNoPlaceholder(view);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ChartLabelsBeforeStart,
+                         ::testing::Values(Screen{{800, 600}, "frmTrindel800"},
+                                           Screen{{1024, 768}, "frmTrindel1024"},
+                                           Screen{{1280, 1024}, "frmTrindel1200"}),
+                         [](const auto& info) { return std::string(info.param.name); });

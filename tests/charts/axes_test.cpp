@@ -1,6 +1,9 @@
 // Where the axes cross, how they are laid out, their captions, tick labels and the legend.
 
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "chart_fixture.h"
 
@@ -221,6 +224,85 @@ INSTANTIATE_TEST_SUITE_P(
                       TickCase{"English", ENGLISH, {"22.5", "25.0", "27.5", "30.0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A graph time in whole milliseconds and a block of the run, so that the true time of every
+// tick is an exact count of quarter milliseconds.
+struct TimeTickCase {
+    std::int64_t graphMs;
+    std::int32_t blockCount;
+};
+
+std::string describe(const TimeTickCase& c) {
+    return std::to_string(c.graphMs) + " ms block " + std::to_string(c.blockCount);
+}
+
+class TimeTicks : public ChartTest, public ::testing::WithParamInterface<TimeTickCase> {};
+
+// Each label, read back in milliseconds, lies within half a unit of its last digit of the true
+// time; it has a further decimal only where the one before it could not write the time
+// exactly, and at most three; a time that one decimal writes exactly reads as it always has.
+TEST_P(TimeTicks, EachLabelTellsItsTickTimeToItsLastDigit) {
+    const TimeTickCase& tc = GetParam();
+    params.graphTime = static_cast<double>(tc.graphMs) / 1000;
+    ChartRun run = runOf(ChartKind::pos_t);
+    run.blockCount = tc.blockCount;
+    ChartWindow& w = *window;
+    w.redraw(run, SWEDISH);
+    const auto pow10 = [](int n) {
+        std::int64_t p = 1;
+        while (n-- > 0)
+            p *= 10;
+        return p;
+    };
+    for (int i = 0; i < 4; ++i) {
+        // Quarter points of the block, counted from Start.
+        const std::int64_t quarters = (i + 1) * tc.graphMs + 4 * (tc.blockCount - 1) * tc.graphMs;
+        const QString text = w.controls.lblx[i]->text();
+        SCOPED_TRACE("lblx(" + std::to_string(i) + ") reads " + text.toStdString() +
+                     ", true time " + std::to_string(quarters / 4.0) + " ms");
+        const QStringList parts = text.split(QLatin1Char(','));
+        ASSERT_EQ(parts.size(), 2);
+        const int decimals = static_cast<int>(parts[1].size());
+        ASSERT_GE(decimals, 1);
+        ASSERT_LE(decimals, 3);
+        bool whole = false, fraction = false;
+        const std::int64_t digits =
+            parts[0].toLongLong(&whole) * pow10(decimals) + parts[1].toLongLong(&fraction);
+        ASSERT_TRUE(whole && fraction);
+        const std::int64_t unit = 4 * pow10(3 - decimals);  // the last digit, in quarter ms
+        const std::int64_t error = digits * unit - quarters;
+        EXPECT_LE(std::abs(error) * 2, unit);
+        if (decimals < 3) {
+            EXPECT_EQ(error, 0);
+        }
+        if (decimals > 1) {
+            EXPECT_NE(quarters % (unit * 10), 0) << "one decimal fewer writes it exactly";
+        }
+        if (quarters % 400 == 0) {
+            const std::int64_t tenths = quarters / 400;
+            EXPECT_EQ(text, QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GraphTimes, TimeTicks, ::testing::ValuesIn([] {
+                             std::vector<TimeTickCase> cases;
+                             for (std::int64_t ms : {20, 500, 2350, 10000, 600000}) {
+                                 for (std::int32_t block : {1, 3, 250})
+                                     cases.push_back({ms, block});
+                             }
+                             return cases;
+                         }()),
+                         DescribedName());
+
+TEST_F(ChartTest, TheDefaultBlocksTicksReadAsTheyAlwaysHave) {
+    ChartRun run = runOf(ChartKind::w_t);
+    ChartWindow& w = *window;
+    w.redraw(run, SWEDISH);
+    const char* expected[] = {"2,5", "5,0", "7,5", "10,0"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.controls.lblx[i]->text(), expected[i]) << i;
+}
+
 TEST(TickLabel, TakesOnlyTheDecimalSeparatorFromTheLocale) {
     // No digit grouping and a plain minus, whatever the locale would otherwise write.
     EXPECT_EQ(tickLabel(12345.67, ENGLISH), "12345.7");
@@ -231,6 +313,8 @@ TEST(TickLabel, TakesOnlyTheDecimalSeparatorFromTheLocale) {
     EXPECT_EQ(tickLabel(-0.06, ENGLISH), "-0.1");
     EXPECT_EQ(tickLabel(std::numeric_limits<double>::quiet_NaN(), SWEDISH), "");
     EXPECT_EQ(tickLabel(std::numeric_limits<double>::infinity(), ENGLISH), "");
+    EXPECT_EQ(timeTickLabel(std::numeric_limits<double>::quiet_NaN(), SWEDISH), "");
+    EXPECT_EQ(timeTickLabel(0.0125, ENGLISH), "0.013");
 }
 
 TEST_F(ChartTest, EndLabelsEndFivePixelsLeftOfTheVerticalAxisAfterTheirCaptionsChange) {
