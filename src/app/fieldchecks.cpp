@@ -9,8 +9,14 @@ namespace trindel {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("frmProgram", text);
+// Why a field's value is refused, in the window's language.
+struct Refusal {
+    Q_DECLARE_TR_FUNCTIONS(Refusal)
+};
+
+// A field's caption as the window shows it beside the field.
+QString captionOf(const char* caption) {
+    return QCoreApplication::translate("frmTrindel", caption);
 }
 
 // One field of an arm: its caption in the window and its value in model units.
@@ -21,10 +27,10 @@ struct ArmField {
 
 QString armFieldProblem(const ArmField& f, int arm) {
     if (!std::isfinite(f.value))
-        return tr("%1 för arm %2 är för stor.").arg(QString::fromUtf8(f.caption)).arg(arm);
+        return Refusal::tr("%1 för arm %2 är för stor.").arg(captionOf(f.caption)).arg(arm);
     if (f.value < 0)
-        return tr("%1 för arm %2 kan inte vara negativ.")
-            .arg(QString::fromUtf8(f.caption))
+        return Refusal::tr("%1 för arm %2 kan inte vara negativ.")
+            .arg(captionOf(f.caption))
             .arg(arm);
     return {};
 }
@@ -32,7 +38,8 @@ QString armFieldProblem(const ArmField& f, int arm) {
 QString frictionProblem(const ModelParams& p) {
     for (int arm = 1; arm <= 2; ++arm) {
         const ArmParams& a = arm == 1 ? p.arm1 : p.arm2;
-        const QString problem = armFieldProblem({"Friktion (1/s)", a.frictionHalf}, arm);
+        const QString problem = armFieldProblem(
+            {QT_TRANSLATE_NOOP("frmTrindel", "Friktion (1/s)"), a.frictionHalf}, arm);
         if (!problem.isEmpty())
             return problem;
     }
@@ -41,9 +48,9 @@ QString frictionProblem(const ModelParams& p) {
 
 QString graphTimeProblem(double graphTime) {
     if (!(graphTime >= GRAPH_TIME_MIN))
-        return tr("GrafTid måste vara minst 0.001 s.");
+        return Refusal::tr("GrafTid måste vara minst 0.001 s.");
     if (!(graphTime <= GRAPH_TIME_MAX))
-        return tr("GrafTid får vara högst %1 s.").arg(GRAPH_TIME_MAX);
+        return Refusal::tr("GrafTid får vara högst %1 s.").arg(GRAPH_TIME_MAX);
     return {};
 }
 
@@ -52,9 +59,9 @@ QString modelProblem(const ModelParams& p) {
         case ModelCheck::ok:
             return {};
         case ModelCheck::notFinite:
-            return tr("Parametrarna ger för stora värden.");
+            return Refusal::tr("Parametrarna ger för stora värden.");
         case ModelCheck::singularMasses:
-            return tr("Arm 2 saknar massa: går inte att simulera.");
+            return Refusal::tr("Arm 2 saknar massa: går inte att simulera.");
     }
     return {};
 }
@@ -64,16 +71,20 @@ QString modelProblem(const ModelParams& p) {
 QString parameterProblem(const ModelParams& p) {
     // The fields of each arm in the order the window lists them.
     const auto armProblem = [](const ArmParams& a, int arm, const double* counterMass) {
-        const ArmField fields[] = {{"Längd (mm)", a.length},
-                                   {"Bredd (mm)", a.width},
-                                   {"Massa (g)", a.mass},
-                                   {"Extravikt (g)", a.extraMass},
-                                   {"Friktion (1/s)", a.frictionHalf}};
+        const ArmField fields[] = {
+            {QT_TRANSLATE_NOOP("frmTrindel", "Längd (mm)"), a.length},
+            {QT_TRANSLATE_NOOP("frmTrindel", "Bredd (mm)"), a.width},
+            {QT_TRANSLATE_NOOP("frmTrindel", "Massa (g)"), a.mass},
+            {QT_TRANSLATE_NOOP("frmTrindel", "Extravikt (g)"), a.extraMass},
+            {QT_TRANSLATE_NOOP("frmTrindel", "Friktion (1/s)"), a.frictionHalf}};
         for (const ArmField& f : fields) {
             if (QString problem = armFieldProblem(f, arm); !problem.isEmpty())
                 return problem;
         }
-        return counterMass ? armFieldProblem({"Motvikt (g)", *counterMass}, arm) : QString();
+        return counterMass
+                   ? armFieldProblem({QT_TRANSLATE_NOOP("frmTrindel", "Motvikt (g)"), *counterMass},
+                                     arm)
+                   : QString();
     };
     for (const QString& problem : {armProblem(p.arm1, 1, &p.counterMass),
                                    graphTimeProblem(p.graphTime), armProblem(p.arm2, 2, nullptr)}) {
@@ -86,12 +97,12 @@ QString parameterProblem(const ModelParams& p) {
 QString startProblem(const ModelParams& p, const StartValues& v) {
     if (!std::isfinite(v.angle1) || !std::isfinite(v.angle2) || !std::isfinite(v.rate1) ||
         !std::isfinite(v.rate2)) {
-        return tr("Ett startvärde är för stort.");
+        return Refusal::tr("Ett startvärde är för stort.");
     }
     if (QString problem = frictionProblem(p); !problem.isEmpty())
         return problem;
     if (!startEnergiesFinite(computeCoefficients(p), p, v.angle1, v.angle2, v.rate1, v.rate2))
-        return tr("Startvärdena ger oändlig energi.");
+        return Refusal::tr("Startvärdena ger oändlig energi.");
     return {};
 }
 
@@ -100,7 +111,7 @@ QString differenceProblem(const FieldReadings& r) {
         return {};
     for (double d : r.differences) {
         if (!std::isfinite(d))
-            return tr("En differens är för stor.");
+            return Refusal::tr("En differens är för stor.");
     }
     return {};
 }

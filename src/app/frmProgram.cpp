@@ -697,7 +697,8 @@ void frmProgram::cmdPaus_Click() {
     if (blockCount <= 0)
         return;
     if (!paused) {
-        setCaption(QStringLiteral("Paus  T=") + numberField(intDiv(elapsedMs, 1000)) + "s");
+        setCaption(tr("Paus") + QStringLiteral("  T=") + numberField(intDiv(elapsedMs, 1000)) +
+                   "s");
         showPauseButton(true);
         if (torusShown()) {
             showTorusControls(true);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "ui/surface.h"
 
 namespace trindel {
@@ -14,6 +16,12 @@ namespace {
 
 using ui::ControlKind;
 using ui::ControlSpec;
+
+// The captions are written in Swedish and translated as the table is built, in the language
+// installed at the time.
+struct frmTrindel {
+    Q_DECLARE_TR_FUNCTIONS(frmTrindel)
+};
 
 struct Rect {
     int left, top, width, height;
@@ -291,7 +299,7 @@ class Builder {
 // it belongs to (0 for neither).
 QString spoken(const QString& caption, int arm) {
     const QString plain = ui::plainCaption(caption);
-    return arm == 0 ? plain : QStringLiteral("%1, arm %2").arg(plain).arg(arm);
+    return arm == 0 ? plain : frmTrindel::tr("%1, arm %2").arg(plain).arg(arm);
 }
 
 // One row of a parameter column: its label and the field (or scroll bar) beside it.
@@ -308,24 +316,25 @@ void addParamColumn(Builder& b, const Places& p, const Columns& c, int column,
                     const std::vector<int>& tops, const std::vector<ParamRow>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ParamRow& row = rows[i];
+        const QString caption = frmTrindel::tr(row.caption);
         const int top = tops[i + 1];
         if (std::string_view(row.field).starts_with("scr_")) {
             // The short caption leaves the bar most of the row, so that its thumb has room
             // to travel.
             constexpr int captionWidth = 30, gap = 2;
             const int left = c.labelLeft[column] + captionWidth + gap;
-            b.label(row.label, "Frame_Param", row.caption,
+            b.label(row.label, "Frame_Param", caption,
                     {c.labelLeft[column], top, captionWidth, ROW}, 0, row.buddy);
             const int value = column == 0 ? p.scrollArm1 : p.scrollArm2;
             b.add(row.field, ControlKind::scrollBar, "Frame_Param", QString::number(value),
                   {left, top + 2, c.fieldLeft[column] + c.fieldWidth - left, ROW - 4});
-            b.nameLast(spoken(row.caption, column + 1));
+            b.nameLast(spoken(caption, column + 1));
             continue;
         }
-        b.label(row.label, "Frame_Param", row.caption,
-                {c.labelLeft[column], top, c.labelWidth, ROW}, 0, row.buddy);
+        b.label(row.label, "Frame_Param", caption, {c.labelLeft[column], top, c.labelWidth, ROW}, 0,
+                row.buddy);
         b.field(row.field, "Frame_Param", {c.fieldLeft[column], top, c.fieldWidth, ROW});
-        b.nameLast(spoken(row.caption, row.ofNeitherArm ? 0 : column + 1));
+        b.nameLast(spoken(caption, row.ofNeitherArm ? 0 : column + 1));
     }
 }
 
@@ -333,40 +342,45 @@ void addParamColumn(Builder& b, const Places& p, const Columns& c, int column,
 // with the buttons under it.
 void addParameters(Builder& b, const Places& p) {
     const Rect& f = p.frameParam;
-    b.add("Frame_Param", ControlKind::frame, "", "Parametrar", f);
+    b.add("Frame_Param", ControlKind::frame, "", frmTrindel::tr("Parametrar"), f);
     const Columns c = columnsOf(f.width);
     const std::vector<int> tops = rowsOf(f, {TEXT, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW});
     const int headWidth = c.labelWidth + c.fieldWidth;
-    b.label("lblArm1", "Frame_Param", "Arm 1", {c.labelLeft[0], tops[0], headWidth, TEXT});
+    b.label("lblArm1", "Frame_Param", frmTrindel::tr("Arm 1"),
+            {c.labelLeft[0], tops[0], headWidth, TEXT});
     addParamColumn(
         b, p, c, 0, tops,
         {
-            {"lblArm1Length", "Längd (mm)", "txtArm1L"},
-            {"lblArm1Width", "Bredd (mm)", "txtArm1W"},
-            {"lblArm1Mass", "Massa (g)", "txtArm1Mass"},
-            {"lblArm1Extra", "Extravikt (g)", "txtArm1m"},
-            {"lblArm1ExtraPos", "Läge", "scr_m1Pos"},
-            {"lblArm1Friction", "Friktion (1/s)", "txtArm1k"},
-            {"lblArm1Counter", "Motvikt (g)", "txtArm1bigM"},
-            {"lblGraphTime", "&GrafTid (s)", "txtGraphTime", "txtGraphTime", NEITHER_ARM},
+            {"lblArm1Length", QT_TRANSLATE_NOOP("frmTrindel", "Längd (mm)"), "txtArm1L"},
+            {"lblArm1Width", QT_TRANSLATE_NOOP("frmTrindel", "Bredd (mm)"), "txtArm1W"},
+            {"lblArm1Mass", QT_TRANSLATE_NOOP("frmTrindel", "Massa (g)"), "txtArm1Mass"},
+            {"lblArm1Extra", QT_TRANSLATE_NOOP("frmTrindel", "Extravikt (g)"), "txtArm1m"},
+            {"lblArm1ExtraPos", QT_TRANSLATE_NOOP("frmTrindel", "Läge"), "scr_m1Pos"},
+            {"lblArm1Friction", QT_TRANSLATE_NOOP("frmTrindel", "Friktion (1/s)"), "txtArm1k"},
+            {"lblArm1Counter", QT_TRANSLATE_NOOP("frmTrindel", "Motvikt (g)"), "txtArm1bigM"},
+            {"lblGraphTime", QT_TRANSLATE_NOOP("frmTrindel", "&GrafTid (s)"), "txtGraphTime",
+             "txtGraphTime", NEITHER_ARM},
         });
-    b.label("lblArm2", "Frame_Param", "Arm 2", {c.labelLeft[1], tops[0], headWidth, TEXT});
-    addParamColumn(b, p, c, 1, tops,
-                   {
-                       {"lblArm2Length", "Längd (mm)", "txtArm2L"},
-                       {"lblArm2Width", "Bredd (mm)", "txtArm2W"},
-                       {"lblArm2Mass", "Massa (g)", "txtArm2Mass"},
-                       {"lblArm2Extra", "Extravikt (g)", "txtArm2m"},
-                       {"lblArm2ExtraPos", "Läge", "scr_m2Pos"},
-                       {"lblArm2Friction", "Friktion (1/s)", "txtArm2k"},
-                   });
+    b.label("lblArm2", "Frame_Param", frmTrindel::tr("Arm 2"),
+            {c.labelLeft[1], tops[0], headWidth, TEXT});
+    addParamColumn(
+        b, p, c, 1, tops,
+        {
+            {"lblArm2Length", QT_TRANSLATE_NOOP("frmTrindel", "Längd (mm)"), "txtArm2L"},
+            {"lblArm2Width", QT_TRANSLATE_NOOP("frmTrindel", "Bredd (mm)"), "txtArm2W"},
+            {"lblArm2Mass", QT_TRANSLATE_NOOP("frmTrindel", "Massa (g)"), "txtArm2Mass"},
+            {"lblArm2Extra", QT_TRANSLATE_NOOP("frmTrindel", "Extravikt (g)"), "txtArm2m"},
+            {"lblArm2ExtraPos", QT_TRANSLATE_NOOP("frmTrindel", "Läge"), "scr_m2Pos"},
+            {"lblArm2Friction", QT_TRANSLATE_NOOP("frmTrindel", "Friktion (1/s)"), "txtArm2k"},
+        });
     // The buttons end where arm 2's fields end.
     const int right = c.fieldLeft[1] + c.fieldWidth;
     const int width = BUTTON_WIDTH + 10;
-    b.add("cmdDefault", ControlKind::button, "Frame_Param", "Standard",
+    b.add("cmdDefault", ControlKind::button, "Frame_Param", frmTrindel::tr("Standard"),
           {right - width, tops[7], width, ROW});
-    b.add("cmdShow", ControlKind::button, "Frame_Param", "Visa",
-          {right - width, tops[8], width, ROW}, ui::BOLD);
+    b.add("cmdShow", ControlKind::button, "Frame_Param",
+          frmTrindel::tr("Visa", "applies the parameters"), {right - width, tops[8], width, ROW},
+          ui::BOLD);
 }
 
 // A caption over a row of two fields, each with its "Arm 1" or "Arm 2" label beside it.
@@ -383,10 +397,12 @@ void addStartGroup(Builder& b, const Columns& c, int width, int top, const Start
     b.label(g.label, "Frame_StartV", g.caption, {SIDE, top, width - 2 * SIDE, TEXT}, 0,
             g.arm1Field);
     const int row = top + TEXT + 1;
-    b.label(g.arm1Label, "Frame_StartV", "Arm 1", {c.labelLeft[0], row, c.labelWidth, ROW});
+    b.label(g.arm1Label, "Frame_StartV", frmTrindel::tr("Arm 1"),
+            {c.labelLeft[0], row, c.labelWidth, ROW});
     b.field(g.arm1Field, "Frame_StartV", {c.fieldLeft[0], row, c.fieldWidth, ROW});
     b.nameLast(spoken(g.caption, 1));
-    b.label(g.arm2Label, "Frame_StartV", "Arm 2", {c.labelLeft[1], row, c.labelWidth, ROW});
+    b.label(g.arm2Label, "Frame_StartV", frmTrindel::tr("Arm 2"),
+            {c.labelLeft[1], row, c.labelWidth, ROW});
     b.field(g.arm2Field, "Frame_StartV", {c.fieldLeft[1], row, c.fieldWidth, ROW});
     b.nameLast(spoken(g.caption, 2));
 }
@@ -394,20 +410,23 @@ void addStartGroup(Builder& b, const Columns& c, int width, int top, const Start
 // "Startvärden": angles and rotation rates of both arms, and the run buttons.
 void addStartValues(Builder& b, const Places& p) {
     const Rect& f = p.frameStartV;
-    b.add("Frame_StartV", ControlKind::frame, "", "Startvärden", f);
+    b.add("Frame_StartV", ControlKind::frame, "", frmTrindel::tr("Startvärden"), f);
     const Columns c = columnsOf(f.width);
     const int group = TEXT + 1 + ROW, buttons = ROW + 2;
     const std::vector<int> tops = rowsOf(f, {group, group, buttons});
     addStartGroup(b, c, f.width, tops[0],
-                  {"lblStartPos", "&Läge i grader, räknat från lodlinjen", "lblStartPosArm1",
-                   "txtArm1Pos0", "lblStartPosArm2", "txtArm2Pos0"});
+                  {"lblStartPos", frmTrindel::tr("&Läge i grader, räknat från lodlinjen"),
+                   "lblStartPosArm1", "txtArm1Pos0", "lblStartPosArm2", "txtArm2Pos0"});
     addStartGroup(b, c, f.width, tops[1],
-                  {"Label4", p.longCaptions ? "&Rotation kring axel(varv/s)" : "&Rotation (varv/s)",
+                  {"Label4",
+                   p.longCaptions ? frmTrindel::tr("&Rotation kring axel(varv/s)")
+                                  : frmTrindel::tr("&Rotation (varv/s)"),
                    "lblStartRotArm1", "txtArm1Rot0", "lblStartRotArm2", "txtArm2Rot0"});
     // Three buttons across the frame, the outer ones flush with the fields' columns.
     const int span = f.width - 2 * SIDE - BUTTON_WIDTH;
     const char* names[] = {"cmdStart", "cmdPaus", "cmdStop"};
-    const char* captions[] = {"&Start", "&Paus", "St&opp"};
+    const QString captions[] = {frmTrindel::tr("&Start"), frmTrindel::tr("&Paus"),
+                                frmTrindel::tr("St&opp")};
     for (int i = 0; i < 3; ++i) {
         b.add(names[i], ControlKind::button, "Frame_StartV", captions[i],
               {SIDE + i * span / 2, tops[2], BUTTON_WIDTH, buttons},
@@ -418,7 +437,8 @@ void addStartValues(Builder& b, const Places& p) {
 // Arm 2's position, absolute or relative; the 1200 layout heads the options with a label.
 void addPositionFrame(Builder& b, const Places& p) {
     const Rect& f = p.frame1;
-    b.add("Frame1", ControlKind::frame, "", p.longCaptions ? "Arm2" : "Läge arm2", f);
+    b.add("Frame1", ControlKind::frame, "",
+          p.longCaptions ? frmTrindel::tr("Arm2") : frmTrindel::tr("Läge arm2"), f);
     const int inner = f.width - 2 * SIDE;
     const int heading = p.longCaptions ? TEXT : 0;
     // The 800 layout's frame is barely two options high.
@@ -428,25 +448,29 @@ void addPositionFrame(Builder& b, const Places& p) {
         p.longCaptions ? rowsOf(f, {heading, option, option}) : rowsOf(f, {option, option});
     std::size_t i = 0;
     if (p.longCaptions)
-        b.label("Label49", "Frame1", "Läge och rotation", {SIDE, tops[i++], inner, TEXT});
+        b.label("Label49", "Frame1", frmTrindel::tr("Läge och rotation"),
+                {SIDE, tops[i++], inner, TEXT});
     const int width = std::min(72, inner - INDENT);
-    b.option("opt_PosAbs", "Frame1", "Absolut", {SIDE + INDENT, tops[i++], width, option});
-    b.option("opt_PosRel", "Frame1", "Relativ", {SIDE + INDENT, tops[i], width, option},
-             ui::CHECKED);
+    b.option("opt_PosAbs", "Frame1", frmTrindel::tr("Absolut"),
+             {SIDE + INDENT, tops[i++], width, option});
+    b.option("opt_PosRel", "Frame1", frmTrindel::tr("Relativ"),
+             {SIDE + INDENT, tops[i], width, option}, ui::CHECKED);
 }
 
 void addRunChecks(Builder& b, const Places& p) {
-    b.add("chk_RealTime", ControlKind::checkBox, "", "Löp&ande", p.chkRealTime, ui::CHECKED);
-    b.add("chk_butterfly", ControlKind::checkBox, "", "&Fjärileffekt", p.chkButterfly);
+    b.add("chk_RealTime", ControlKind::checkBox, "", frmTrindel::tr("Löp&ande"), p.chkRealTime,
+          ui::CHECKED);
+    b.add("chk_butterfly", ControlKind::checkBox, "", frmTrindel::tr("&Fjärileffekt"),
+          p.chkButterfly);
 }
 
 // The torus view's option, and what the torus panel is said to show.
-constexpr const char* TORUS_VIEW = "Läge på torus";
+constexpr const char* TORUS_VIEW = QT_TRANSLATE_NOOP("frmTrindel", "Läge på torus");
 
 // "Visa": the views in two columns of six.
 void addViewOptions(Builder& b, const Places& p) {
     const Rect& f = p.frameCharts;
-    b.add("frame_charts", ControlKind::frame, "", "Visa", f);
+    b.add("frame_charts", ControlKind::frame, "", frmTrindel::tr("Visa", "the views"), f);
     constexpr int gap = 10;
     const int width = (f.width - 2 * SIDE - gap) / 2;
     const std::vector<int> tops = rowsOf(f, std::vector<int>(6, OPTION));
@@ -455,24 +479,24 @@ void addViewOptions(Builder& b, const Places& p) {
         const char* caption;
     };
     const Option columns[2][6] = {
-        {{"opt_Energy", "Energi"},
-         {"opt_pos_t", "Läge(tid)"},
-         {"opt_w_t", "Rotation(tid)"},
-         {"opt_E1_E2", "E1(t)   E2(t)"},
-         {"opt_Ek_Ep", "Ek(t)   Ep(t)"},
-         {"opt_Ekp12", "Ekp12 (t)"}},
-        {{"opt_None", "Bara pendel"},
-         {"opt_pos2_pos1", "Läge2(läge1)"},
-         {"opt_w2_w1", "Rot.2(rot.1)"},
+        {{"opt_Energy", QT_TRANSLATE_NOOP("frmTrindel", "Energi")},
+         {"opt_pos_t", QT_TRANSLATE_NOOP("frmTrindel", "Läge(tid)")},
+         {"opt_w_t", QT_TRANSLATE_NOOP("frmTrindel", "Rotation(tid)")},
+         {"opt_E1_E2", QT_TRANSLATE_NOOP("frmTrindel", "E1(t)   E2(t)")},
+         {"opt_Ek_Ep", QT_TRANSLATE_NOOP("frmTrindel", "Ek(t)   Ep(t)")},
+         {"opt_Ekp12", QT_TRANSLATE_NOOP("frmTrindel", "Ekp12 (t)")}},
+        {{"opt_None", QT_TRANSLATE_NOOP("frmTrindel", "Bara pendel")},
+         {"opt_pos2_pos1", QT_TRANSLATE_NOOP("frmTrindel", "Läge2(läge1)")},
+         {"opt_w2_w1", QT_TRANSLATE_NOOP("frmTrindel", "Rot.2(rot.1)")},
          {"opt_torus", TORUS_VIEW},
-         {"opt_w1_pos1", "Rot.1(läge1)"},
-         {"opt_w2_pos2", "Rot.2(läge2)"}},
+         {"opt_w1_pos1", QT_TRANSLATE_NOOP("frmTrindel", "Rot.1(läge1)")},
+         {"opt_w2_pos2", QT_TRANSLATE_NOOP("frmTrindel", "Rot.2(läge2)")}},
     };
     for (int col = 0; col < 2; ++col) {
         for (int row = 0; row < 6; ++row) {
             const Option& o = columns[col][row];
             const bool first = col == 0 && row == 0;
-            b.option(o.name, "frame_charts", o.caption,
+            b.option(o.name, "frame_charts", frmTrindel::tr(o.caption),
                      {SIDE + col * (width + gap), tops[row], width, OPTION},
                      first ? unsigned{ui::CHECKED} : 0u);
         }
@@ -484,7 +508,7 @@ void addViewOptions(Builder& b, const Places& p) {
 void addButterflyStart(Builder& b, const Places& p) {
     const Rect& f = p.frameStartButterfly;
     const char* frame = "frame_start_butterfly";
-    b.add(frame, ControlKind::frame, "", "Startvärden", f, ui::HIDDEN);
+    b.add(frame, ControlKind::frame, "", frmTrindel::tr("Startvärden"), f, ui::HIDDEN);
     constexpr int gap = 6;
     const int inner = f.width - 2 * SIDE;
     const int width = (inner - gap) / 2;
@@ -499,23 +523,25 @@ void addButterflyStart(Builder& b, const Places& p) {
     };
     const Group groups[2] = {
         {"lblDiffPos",
-         "&Differens i läge (grader):",
+         QT_TRANSLATE_NOOP("frmTrindel", "&Differens i läge (grader):"),
          {"lblDiffPosArm1", "txtDiffPosArm1", "lblDiffPosArm2", "txtDiffPosArm2"}},
         {"lblDiffRot",
-         "Diff. i  rotation (grad/s):",
+         QT_TRANSLATE_NOOP("frmTrindel", "Diff. i  rotation (grad/s):"),
          {"lblDiffRotArm1", "txtDiffRotArm1", "lblDiffRotArm2", "txtDiffRotArm2"}},
     };
     for (int g = 0; g < 2; ++g) {
         const Group& group = groups[g];
+        const QString caption = frmTrindel::tr(group.caption);
         const int top = tops[g];
-        b.label(group.label, frame, group.caption, {SIDE, top, WRAP_WIDTH, TWO_LINES}, ui::WRAP,
+        b.label(group.label, frame, caption, {SIDE, top, WRAP_WIDTH, TWO_LINES}, ui::WRAP,
                 g == 0 ? group.names[1] : "");
         for (int arm = 0; arm < 2; ++arm) {
             const int left = SIDE + arm * (width + gap);
-            b.label(group.names[2 * arm], frame, arm == 0 ? "Arm 1" : "Arm 2",
+            b.label(group.names[2 * arm], frame,
+                    arm == 0 ? frmTrindel::tr("Arm 1") : frmTrindel::tr("Arm 2"),
                     {left, top + TWO_LINES, width, TEXT});
             b.field(group.names[2 * arm + 1], frame, {left, top + TWO_LINES + TEXT, width, ROW});
-            b.nameLast(spoken(group.caption, arm + 1));
+            b.nameLast(spoken(caption, arm + 1));
         }
     }
 }
@@ -524,7 +550,7 @@ void addButterflyStart(Builder& b, const Places& p) {
 void addButterflyView(Builder& b, const Places& p) {
     const Rect& f = p.frameGraphButterfly;
     const char* frame = "frame_graph_butterfly";
-    b.add(frame, ControlKind::frame, "", "Visa", f, ui::HIDDEN);
+    b.add(frame, ControlKind::frame, "", frmTrindel::tr("Visa", "the views"), f, ui::HIDDEN);
     const int inner = f.width - 2 * SIDE;
     const int width = std::min(64, inner - INDENT);
     const int group = TEXT + 2 * OPTION;
@@ -535,26 +561,32 @@ void addButterflyView(Builder& b, const Places& p) {
         const char* options[2];  // arm 1's, arm 2's
     };
     const Group groups[2] = {
-        {"lblDiffPosition", "Position", {"opt_diff_pos1", "opt_diff_pos2"}},
-        {"lblDiffRotation", "Rotation", {"opt_diff_w1", "opt_diff_w2"}},
+        {"lblDiffPosition",
+         QT_TRANSLATE_NOOP("frmTrindel", "Position"),
+         {"opt_diff_pos1", "opt_diff_pos2"}},
+        {"lblDiffRotation",
+         QT_TRANSLATE_NOOP("frmTrindel", "Rotation"),
+         {"opt_diff_w1", "opt_diff_w2"}},
     };
     for (int g = 0; g < 2; ++g) {
         const Group& group = groups[g];
+        const QString caption = frmTrindel::tr(group.caption);
         const int top = tops[g];
-        b.label(group.label, frame, group.caption, {SIDE, top, inner, TEXT});
+        b.label(group.label, frame, caption, {SIDE, top, inner, TEXT});
         for (int arm = 0; arm < 2; ++arm) {
-            b.option(group.options[arm], frame, arm == 0 ? "Arm1" : "Arm2",
+            b.option(group.options[arm], frame,
+                     arm == 0 ? frmTrindel::tr("Arm1") : frmTrindel::tr("Arm2"),
                      {SIDE + INDENT, top + TEXT + arm * OPTION, width, OPTION},
                      g == 0 && arm == 0 ? unsigned{ui::CHECKED} : 0u);
             // "Arm1" alone would not say which of the two groups it belongs to.
-            b.nameLast(spoken(group.caption, arm + 1));
+            b.nameLast(spoken(caption, arm + 1));
         }
     }
 }
 
 void addArmsView(Builder& b, const Places& p) {
     b.add("picTrindel", ControlKind::surface, "", "", p.picTrindel);
-    b.describeLast(QString::fromUtf8("Pendelns armar"));
+    b.describeLast(frmTrindel::tr("Pendelns armar"));
     b.add("picTrinBuf", ControlKind::surface, "", "", p.picTrindel, ui::HIDDEN);
 }
 
@@ -562,8 +594,8 @@ void addArmsView(Builder& b, const Places& p) {
 void addEnergyBars(Builder& b, const Places& p) {
     const char* pic = "picEnergy";
     b.add(pic, ControlKind::surface, "", "", p.picEnergy);
-    b.describeLast(QStringLiteral("Energistaplar"));
-    b.label("lblEnergy", pic, "Energi", {8, 0, 48, TEXT});
+    b.describeLast(frmTrindel::tr("Energistaplar"));
+    b.label("lblEnergy", pic, frmTrindel::tr("Energi"), {8, 0, 48, TEXT});
     struct Bar {
         const char* box;
         const char* label;
@@ -572,17 +604,21 @@ void addEnergyBars(Builder& b, const Places& p) {
     };
     constexpr ui::Colour arm1 = ui::ARM1_COLOUR, arm2 = ui::ARM2_COLOUR;
     const Bar bars[9] = {
-        {"box_Ek1", "lblBarEk1", "Ek1", arm1},        {"box_Ep1", "lblBarEp1", "Ep1", arm1},
-        {"box_Ek2", "lblBarEk2", "Ek2", arm2},        {"box_Ep2", "lblBarEp2", "Ep2", arm2},
-        {"box_E1", "lblBarE1", "E1", arm1},           {"box_E2", "lblBarE2", "E2", arm2},
-        {"box_Ek", "lblBarEk", "Ek", 0xC0C000},       {"box_Ep", "lblBarEp", "Ep", 0xFF8080},
-        {"box_Etot", "lblBarEtot", "Etot", 0x0040C0},
+        {"box_Ek1", "lblBarEk1", QT_TRANSLATE_NOOP("frmTrindel", "Ek1"), arm1},
+        {"box_Ep1", "lblBarEp1", QT_TRANSLATE_NOOP("frmTrindel", "Ep1"), arm1},
+        {"box_Ek2", "lblBarEk2", QT_TRANSLATE_NOOP("frmTrindel", "Ek2"), arm2},
+        {"box_Ep2", "lblBarEp2", QT_TRANSLATE_NOOP("frmTrindel", "Ep2"), arm2},
+        {"box_E1", "lblBarE1", QT_TRANSLATE_NOOP("frmTrindel", "E1"), arm1},
+        {"box_E2", "lblBarE2", QT_TRANSLATE_NOOP("frmTrindel", "E2"), arm2},
+        {"box_Ek", "lblBarEk", QT_TRANSLATE_NOOP("frmTrindel", "Ek"), 0xC0C000},
+        {"box_Ep", "lblBarEp", QT_TRANSLATE_NOOP("frmTrindel", "Ep"), 0xFF8080},
+        {"box_Etot", "lblBarEtot", QT_TRANSLATE_NOOP("frmTrindel", "Etot"), 0x0040C0},
     };
     constexpr int top = 48, height = 65, width = 17, captionWidth = 24;
     for (int i = 0; i < 9; ++i) {
         const int left = p.barLefts[static_cast<std::size_t>(i)];
         // Captions are centred over their bars; neighbours 24 pixels apart just touch.
-        b.label(bars[i].label, pic, bars[i].caption,
+        b.label(bars[i].label, pic, frmTrindel::tr(bars[i].caption),
                 {left + width / 2 - captionWidth / 2, top - 16, captionWidth, 16}, ui::CENTRED);
         b.add(bars[i].box, ControlKind::shape, pic, "", {left, top, width, height}, 0, "",
               bars[i].colour);
@@ -598,23 +634,25 @@ void addEnergyTable(Builder& b, const Places& p) {
     constexpr int columns[4] = {10, 42, 74, 106}, rows[4] = {18, 34, 50, 66};
     constexpr int width = 33, height = 17;
     constexpr unsigned head = ui::BOLD | ui::CENTRED;
-    b.label("lblHeadJ", frame, "(J)", {columns[0], rows[0], width, height}, head);
-    b.label("lblHeadEk", frame, "E_k", {columns[1], p.ekHeadTop, width, height}, head);
-    b.label("lblHeadEp", frame, "E_p", {columns[2], rows[0], width, height}, head);
-    b.label("lblHeadEtot", frame, "E_tot", {columns[3], rows[0], width, height}, head);
+    b.label("lblHeadJ", frame, frmTrindel::tr("(J)"), {columns[0], rows[0], width, height}, head);
+    b.label("lblHeadEk", frame, frmTrindel::tr("E_k"), {columns[1], p.ekHeadTop, width, height},
+            head);
+    b.label("lblHeadEp", frame, frmTrindel::tr("E_p"), {columns[2], rows[0], width, height}, head);
+    b.label("lblHeadEtot", frame, frmTrindel::tr("E_tot"), {columns[3], rows[0], width, height},
+            head);
     struct Row {
         const char* head;
         const char* caption;
         const char* values[3];
     };
     const Row table[3] = {
-        {"lblHeadArm1", "Arm1", {"lblEk1", "lblEp1", "lblEtot1"}},
-        {"lblHeadArm2", "Arm2", {"lblEk2", "lblEp2", "lblEtot2"}},
-        {"lblHeadBoth", "Båda", {"lblEk", "lblEp", "lblEtot"}},
+        {"lblHeadArm1", QT_TRANSLATE_NOOP("frmTrindel", "Arm1"), {"lblEk1", "lblEp1", "lblEtot1"}},
+        {"lblHeadArm2", QT_TRANSLATE_NOOP("frmTrindel", "Arm2"), {"lblEk2", "lblEp2", "lblEtot2"}},
+        {"lblHeadBoth", QT_TRANSLATE_NOOP("frmTrindel", "Båda"), {"lblEk", "lblEp", "lblEtot"}},
     };
     for (int r = 0; r < 3; ++r) {
-        b.label(table[r].head, frame, table[r].caption, {columns[0], rows[r + 1], width, height},
-                head);
+        b.label(table[r].head, frame, frmTrindel::tr(table[r].caption),
+                {columns[0], rows[r + 1], width, height}, head);
         for (int c = 0; c < 3; ++c) {
             b.add(table[r].values[c], ControlKind::valueLabel, frame, "",
                   {columns[c + 1], rows[r + 1], width, height});
@@ -639,10 +677,10 @@ void addChart(Builder& b, const Places& p) {
         ui::Colour colour;
     };
     const Legend legend[4] = {
-        {"box1", "lblBox1", "Arm1", ui::ARM1_COLOUR},
-        {"box2", "lblBox2", "Arm2", ui::ARM2_COLOUR},
-        {"box3", "lblBox3", "Totalt", 0x0040C0},
-        {"box4", "lblBox4", "Ek", 0xC0C000},
+        {"box1", "lblBox1", QT_TRANSLATE_NOOP("frmTrindel", "Arm1"), ui::ARM1_COLOUR},
+        {"box2", "lblBox2", QT_TRANSLATE_NOOP("frmTrindel", "Arm2"), ui::ARM2_COLOUR},
+        {"box3", "lblBox3", QT_TRANSLATE_NOOP("frmTrindel", "Totalt"), 0x0040C0},
+        {"box4", "lblBox4", QT_TRANSLATE_NOOP("frmTrindel", "Ek"), 0xC0C000},
     };
     constexpr int lineHeight = 12;  // of a label at the window's font
     for (std::size_t i = 0; i < 4; ++i) {
@@ -650,7 +688,7 @@ void addChart(Builder& b, const Places& p) {
         b.add(legend[i].box, ControlKind::shape, info, "",
               {p.legendBoxLeft, top, 17, p.legendBoxHeight}, 0, "", legend[i].colour);
         const int left = i < 2 ? p.legendLabelLeft : p.legendLowLabelLeft;
-        b.label(legend[i].label, info, legend[i].caption,
+        b.label(legend[i].label, info, frmTrindel::tr(legend[i].caption),
                 {left, top + (p.legendBoxHeight - lineHeight) / 2, 0, 0}, ui::AUTOSIZE);
     }
 
@@ -687,17 +725,19 @@ void addChart(Builder& b, const Places& p) {
 void addTorus(Builder& b, const Places& p) {
     const char* pic = "picTorus";
     b.add(pic, ControlKind::surface, "", "", p.picTorus, ui::HIDDEN);
-    b.describeLast(QString::fromUtf8(TORUS_VIEW));
+    b.describeLast(frmTrindel::tr(TORUS_VIEW));
     const int innerWidth = p.picTorus.width - 2 * ui::DrawingSurface::BORDER;
     const int innerHeight = p.picTorus.height - 2 * ui::DrawingSurface::BORDER;
     constexpr int width = 84;
-    b.add("chk_backside", ControlKind::checkBox, pic, "Baksida", {4, 2, width, OPTION + 1},
-          ui::CHECKED);
-    b.add("chk_circles", ControlKind::checkBox, pic, "Hjälplinjer",
+    b.add("chk_backside", ControlKind::checkBox, pic, frmTrindel::tr("Baksida"),
+          {4, 2, width, OPTION + 1}, ui::CHECKED);
+    b.add("chk_circles", ControlKind::checkBox, pic, frmTrindel::tr("Hjälplinjer"),
           {innerWidth - width - 4, 2, width, OPTION + 1}, ui::CHECKED);
     constexpr unsigned flags = ui::TRANSPARENT | ui::AUTOSIZE;
-    b.label("lblTorusArm1", pic, "Arm1", {innerWidth / 2 + 24, innerHeight - 24, 0, 0}, flags);
-    b.label("lblTorusArm2", pic, "Arm2", {innerWidth / 2 - 40, innerHeight - 56, 0, 0}, flags);
+    b.label("lblTorusArm1", pic, frmTrindel::tr("Arm1"),
+            {innerWidth / 2 + 24, innerHeight - 24, 0, 0}, flags);
+    b.label("lblTorusArm2", pic, frmTrindel::tr("Arm2"),
+            {innerWidth / 2 - 40, innerHeight - 56, 0, 0}, flags);
     b.add("picTorusBuffer", ControlKind::surface, "", "", p.picTorus, ui::HIDDEN);
 }
 
@@ -722,19 +762,16 @@ ui::LayoutSpec build(const Places& p) {
 
 }  // namespace
 
-const ui::LayoutSpec& layoutSpec(LayoutId id) {
-    static const ui::LayoutSpec w800 = build(PLACES_800);
-    static const ui::LayoutSpec w1024 = build(PLACES_1024);
-    static const ui::LayoutSpec w1200 = build(PLACES_1200);
+ui::LayoutSpec layoutSpec(LayoutId id) {
     switch (id) {
         case LayoutId::w800:
-            return w800;
+            return build(PLACES_800);
         case LayoutId::w1024:
-            return w1024;
+            return build(PLACES_1024);
         case LayoutId::w1200:
             break;
     }
-    return w1200;
+    return build(PLACES_1200);
 }
 
 LayoutId chooseLayout(QSize available, QMargins frame) {
@@ -747,7 +784,7 @@ LayoutId chooseLayout(QSize available, QMargins frame) {
     for (LayoutId id : {LayoutId::w1200, LayoutId::w1024}) {
         if (id > widest)
             continue;
-        const ui::LayoutSpec& window = layoutSpec(id);
+        const ui::LayoutSpec window = layoutSpec(id);
         const QSize outer = QSize(window.width, window.height).grownBy(frame);
         if (outer.width() <= available.width() && outer.height() <= available.height())
             return id;

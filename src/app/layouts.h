@@ -13,8 +13,8 @@ namespace trindel {
 
 enum class LayoutId { w800, w1024, w1200 };
 
-// The table of a layout; built once, alive for the whole run.
-const ui::LayoutSpec& layoutSpec(LayoutId id);
+// The table of a layout, its captions in the language installed when it is built.
+ui::LayoutSpec layoutSpec(LayoutId id);
 
 // The layout for an available screen area: the largest whose window, with the frame a window
 // manager puts round it, fits the area in width and in height, among those the area's width

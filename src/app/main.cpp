@@ -1,12 +1,15 @@
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 
 #include "app/frmProgram.h"
+#include "app/translation.h"
 #include "ui/appicon.h"
 #include "ui/screen.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    trindel::installTranslation(app, QLocale::system());
     QGuiApplication::setDesktopFileName(trindel::ui::applicationId());
     QApplication::setWindowIcon(trindel::ui::applicationIcon());
     trindel::frmProgram program;

@@ -1,5 +1,6 @@
 #include "charts/chartkind.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QRadioButton>
 
@@ -38,13 +39,14 @@ ChartKind selectedOf(const QObject& form, const KindButton (&buttons)[N]) {
     return ChartKind::none;
 }
 
-const QString TIME = QStringLiteral("Tid (s)");
-const QString POSITION = QString::fromUtf8("Läge (varv)");
-const QString ROTATION = QStringLiteral("Rotation (varv/s)");
-const QString ENERGY = QStringLiteral("Energi (J)");
+// Axis captions and legends are translated when a chart asks for them, in the language
+// installed then.
+struct Chart {
+    Q_DECLARE_TR_FUNCTIONS(Chart)
+};
 
-LegendRow row(ui::Colour colour, const char* text, bool bold = false) {
-    return {colour, QString::fromUtf8(text), bold};
+LegendRow row(ui::Colour colour, const QString& text, bool bold = false) {
+    return {colour, text, bold};
 }
 
 }  // namespace
@@ -92,8 +94,9 @@ ChartKind chartKindFromButtons(const QObject& form, bool butterflyOn) {
 }
 
 ChartLegend legendOf(ChartKind kind) {
-    const LegendRow arm1 = row(ARM1_COLOUR, "Arm1"), arm2 = row(ARM2_COLOUR, "Arm2");
-    const LegendRow total = row(TOTAL_COLOUR, "Totalt");
+    const LegendRow arm1 = row(ARM1_COLOUR, Chart::tr("Arm1")),
+                    arm2 = row(ARM2_COLOUR, Chart::tr("Arm2"));
+    const LegendRow total = row(TOTAL_COLOUR, Chart::tr("Totalt"));
     switch (kind) {
         case ChartKind::pos_t:
         case ChartKind::w_t:
@@ -101,11 +104,14 @@ ChartLegend legendOf(ChartKind kind) {
         case ChartKind::E1_E2:
             return {{arm1, arm2, total}};
         case ChartKind::Ek_Ep:
-            return {{row(KINETIC_COLOUR, "Kinetisk"), row(POTENTIAL_COLOUR, "Läges"), total}};
+            return {{row(KINETIC_COLOUR, Chart::tr("Kinetisk")),
+                     row(POTENTIAL_COLOUR, Chart::tr("Läges")), total}};
         case ChartKind::Ekp12:
             // The kinetic rows are bold because their curves are the wide ones.
-            return {{row(ARM1_COLOUR, "Kin. Arm1", true), row(ARM1_COLOUR, "Pot."),
-                     row(ARM2_COLOUR, "Kin. Arm2", true), row(ARM2_COLOUR, "Pot.")}};
+            return {{row(ARM1_COLOUR, Chart::tr("Kin. Arm1"), true),
+                     row(ARM1_COLOUR, Chart::tr("Pot.")),
+                     row(ARM2_COLOUR, Chart::tr("Kin. Arm2"), true),
+                     row(ARM2_COLOUR, Chart::tr("Pot."))}};
         case ChartKind::w1_pos1:
             return {{arm1}};
         case ChartKind::w2_pos2:
@@ -114,7 +120,8 @@ ChartLegend legendOf(ChartKind kind) {
         case ChartKind::diff_pos2:
         case ChartKind::diff_w1:
         case ChartKind::diff_w2:
-            return {{row(ORIGINAL_COLOUR, "Original"), row(COPY_COLOUR, "Kopia")}};
+            return {{row(ORIGINAL_COLOUR, Chart::tr("Original")),
+                     row(COPY_COLOUR, Chart::tr("Kopia"))}};
         default:
             // One black curve needs no legend.
             return {};
@@ -122,6 +129,10 @@ ChartLegend legendOf(ChartKind kind) {
 }
 
 AxisCaptions axisCaptionsOf(ChartKind kind) {
+    const QString TIME = Chart::tr("Tid (s)");
+    const QString POSITION = Chart::tr("Läge (varv)");
+    const QString ROTATION = Chart::tr("Rotation (varv/s)");
+    const QString ENERGY = Chart::tr("Energi (J)");
     switch (kind) {
         case ChartKind::pos_t:
         case ChartKind::diff_pos1:
@@ -136,9 +147,9 @@ AxisCaptions axisCaptionsOf(ChartKind kind) {
         case ChartKind::Ekp12:
             return {TIME, ENERGY};
         case ChartKind::pos2_pos1:
-            return {QStringLiteral("arm1 (varv)"), QStringLiteral("arm2 (varv)")};
+            return {Chart::tr("arm1 (varv)"), Chart::tr("arm2 (varv)")};
         case ChartKind::w2_w1:
-            return {QStringLiteral("arm1 (varv/s)"), QStringLiteral("arm2 (varv/s)")};
+            return {Chart::tr("arm1 (varv/s)"), Chart::tr("arm2 (varv/s)")};
         case ChartKind::w1_pos1:
         case ChartKind::w2_pos2:
             return {POSITION, ROTATION};

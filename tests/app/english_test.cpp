@@ -1,0 +1,341 @@
+// The window in English: which locales install the translation, and that in English every
+// caption is translated and fits its control, in each layout and in every view and mode.
+// Each test puts the C locale's choice (no translation) back, so the rest of the suite runs
+// in Swedish.
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/translation.h"
+#include "program_fixture.h"
+#include "ui/form.h"
+
+namespace {
+
+QString english(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Choosing the translation
+
+struct LocaleCase {
+    const char* locale;
+    bool english;
+};
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.locale;
+}
+
+class InstallTranslationTest : public ::testing::TestWithParam<LocaleCase> {
+  protected:
+    void TearDown() override { trindel::installTranslation(qtApp(), QLocale::c()); }
+};
+
+TEST_P(InstallTranslationTest, InstallsEnglishForEveryLocaleButSwedishAndC) {
+    const LocaleCase& c = GetParam();
+    EXPECT_EQ(trindel::installTranslation(qtApp(), QLocale(QString::fromLatin1(c.locale))),
+              c.english);
+    EXPECT_EQ(english("frmTrindel", "Parametrar"), c.english ? "Parameters" : "Parametrar");
+    EXPECT_EQ(english("Refusal", "En differens är för stor."),
+              c.english ? "A difference is too large." : "En differens är för stor.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, InstallTranslationTest,
+                         ::testing::Values(LocaleCase{"sv_SE", false}, LocaleCase{"sv_FI", false},
+                                           LocaleCase{"C", false}, LocaleCase{"POSIX", false},
+                                           LocaleCase{"en_US", true}, LocaleCase{"en_GB", true},
+                                           LocaleCase{"de_DE", true}),
+                         [](const ::testing::TestParamInfo<LocaleCase>& info) {
+                             return std::string(info.param.locale);
+                         });
+
+TEST_F(InstallTranslationTest, ASecondCallReplacesTheFirst) {
+    const auto translators = [] {
+        return qtApp().findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).size();
+    };
+    const qsizetype before = translators();
+    ASSERT_TRUE(trindel::installTranslation(qtApp(), QLocale(QStringLiteral("en_US"))));
+    ASSERT_TRUE(trindel::installTranslation(qtApp(), QLocale(QStringLiteral("en_GB"))));
+    EXPECT_EQ(translators(), before + 1);
+    EXPECT_EQ(english("frmTrindel", "Startvärden"), "Initial values");
+    EXPECT_FALSE(trindel::installTranslation(qtApp(), QLocale(QStringLiteral("sv_SE"))));
+    EXPECT_EQ(translators(), before);
+    EXPECT_EQ(english("frmTrindel", "Startvärden"), "Startvärden");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window in English
+
+bool hasSwedishLetter(const QString& text) {
+    static const QRegularExpression swedish(QStringLiteral("[åäöÅÄÖ]"));
+    return text.contains(swedish);
+}
+
+// The texts a control shows or says.
+std::vector<QString> textsOf(const QWidget* w) {
+    std::vector<QString> texts = {w->accessibleName(), w->accessibleDescription()};
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        texts.push_back(label->text());
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        texts.push_back(button->text());
+    if (auto* frame = qobject_cast<const QGroupBox*>(w))
+        texts.push_back(frame->title());
+    if (w->isWindow())
+        texts.push_back(w->windowTitle());
+    return texts;
+}
+
+// The letter after a caption's single ampersand, if it has one.
+QChar mnemonicOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (caption[i + 1] != u'&')
+                return caption[i + 1].toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// The messages the message line can show, in English, with the longest values their
+// placeholders take: a field's caption for a message that begins with one, else a number.
+std::vector<QString> messageLineTexts(const std::vector<QString>& captions) {
+    QFile file(QStringLiteral(TRINDEL_ENGLISH_TS));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << TRINDEL_ENGLISH_TS;
+    QXmlStreamReader ts(&file);
+    std::vector<QString> messages;
+    QString context, source;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == u"name") {
+            context = ts.readElementText();
+        } else if (ts.name() == u"source") {
+            source = ts.readElementText();
+        } else if (ts.name() == u"translation") {
+            const QString translation = ts.readElementText();
+            const bool messageContext = context == u"Refusal" || context == u"trindel::frmProgram";
+            if (!messageContext || !source.endsWith(u'.'))
+                continue;
+            const std::vector<QString> firsts =
+                source.startsWith(u"%1") ? captions : std::vector<QString>{QStringLiteral("1000")};
+            for (const QString& first : firsts) {
+                QString text = translation;
+                text.replace(QStringLiteral("%1"), first).replace(QStringLiteral("%2"), "2");
+                messages.push_back(text);
+            }
+        }
+    }
+    EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
+    return messages;
+}
+
+struct Screen {
+    const char* name;
+    QSize size;
+};
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.size.width() << "x" << s.size.height();
+}
+
+class EnglishWindowTest : public ProgramTest, public ::testing::WithParamInterface<Screen> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(trindel::installTranslation(qtApp(), QLocale(QStringLiteral("en_US"))));
+        start(GetParam().size);
+    }
+    void TearDown() override {
+        program.reset();
+        trindel::installTranslation(qtApp(), QLocale::c());
+    }
+
+    std::vector<QWidget*> controls() const {
+        std::vector<QWidget*> all = {program->mainForm.get()};
+        for (QWidget* w : program->mainForm->findChildren<QWidget*>()) {
+            if (!w->objectName().isEmpty())
+                all.push_back(w);
+        }
+        return all;
+    }
+
+    // Every text of every control, shown or not, is English.
+    void expectTranslated(const std::string& mode) const {
+        for (const QWidget* w : controls()) {
+            for (const QString& text : textsOf(w)) {
+                EXPECT_FALSE(hasSwedishLetter(text))
+                    << mode << ": " << w->objectName().toStdString() << " says \""
+                    << text.toStdString() << "\"";
+            }
+        }
+    }
+
+    // What a caption needs of its control, and what the control gives it.
+    static void expectFits(const QWidget* w, const std::string& where) {
+        const std::string name = where + w->objectName().toStdString();
+        auto* label = qobject_cast<const QLabel*>(w);
+        if (label && label->text().isEmpty())
+            return;
+        if (label && label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << name << " \"" << label->text().toStdString() << "\"";
+        } else if (label || qobject_cast<const QAbstractButton*>(w)) {
+            const QString text =
+                label ? label->text() : qobject_cast<const QAbstractButton*>(w)->text();
+            EXPECT_LE(w->sizeHint().width(), w->width())
+                << name << " \"" << text.toStdString() << "\"";
+        }
+        if (auto* frame = qobject_cast<const QGroupBox*>(w); frame && !frame->title().isEmpty()) {
+            // The title stands on the border, a few pixels in from either end.
+            const int titleWidth =
+                frame->fontMetrics().horizontalAdvance(ui_plain(frame->title())) + 2 * 8;
+            EXPECT_LE(titleWidth, frame->width())
+                << name << " \"" << frame->title().toStdString() << "\"";
+        }
+        // A caption stays inside everything that holds it, up to the window.
+        if (label || qobject_cast<const QAbstractButton*>(w)) {
+            for (const QWidget* holder = w->parentWidget(); holder;
+                 holder = holder->parentWidget()) {
+                const QRect place(w->mapTo(holder, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(holder->rect().contains(place))
+                    << name << " sticks out of " << holder->objectName().toStdString();
+                if (holder->isWindow())
+                    break;
+            }
+        }
+    }
+    static QString ui_plain(const QString& caption) { return trindel::ui::plainCaption(caption); }
+
+    // Every shown control fits its caption, and no two shown captions share a mnemonic.
+    void expectFitting(const std::string& mode) const {
+        std::map<QChar, std::string> mnemonics;
+        for (const QWidget* w : controls()) {
+            if (!w->isVisibleTo(program->mainForm.get()) && !w->isWindow())
+                continue;
+            expectFits(w, mode + ": ");
+            for (const QString& text : textsOf(w)) {
+                const QChar key = mnemonicOf(text);
+                if (key.isNull())
+                    continue;
+                const auto [at, fresh] = mnemonics.emplace(key, w->objectName().toStdString());
+                EXPECT_TRUE(fresh) << mode << ": Alt+" << QString(key).toStdString() << " of "
+                                   << w->objectName().toStdString() << " and of " << at->second;
+            }
+        }
+    }
+
+    void expectEnglish(const std::string& mode) const {
+        expectTranslated(mode);
+        expectFitting(mode);
+    }
+};
+
+TEST_P(EnglishWindowTest, EveryCaptionIsEnglishAndFitsInEveryView) {
+    expectEnglish("start");
+    const char* views[] = {"opt_None",    "opt_pos_t",   "opt_w_t",       "opt_E1_E2",
+                           "opt_Ek_Ep",   "opt_Ekp12",   "opt_pos2_pos1", "opt_w2_w1",
+                           "opt_w1_pos1", "opt_w2_pos2", "opt_torus",     "opt_Energy"};
+    for (const char* view : views) {
+        select(view);
+        expectEnglish(std::string("stopped, ") + view);
+    }
+    ctl<QCheckBox>("chk_RealTime")->click();
+    program->cmdStart_Click();
+    for (const char* view : views) {
+        select(view);
+        ticks(3);
+        expectEnglish(std::string("running, ") + view);
+    }
+    ctl<QPushButton>("cmdPaus")->click();
+    for (const char* view : views) {
+        select(view);
+        expectEnglish(std::string("paused, ") + view);
+    }
+    ctl<QPushButton>("cmdStop")->click();
+    expectEnglish("stopped again");
+}
+
+TEST_P(EnglishWindowTest, PauseSpeaksEnglishOnTheButtonAndInTheCaption) {
+    select("opt_torus");
+    program->cmdStart_Click();
+    ticks(60);
+    ctl<QPushButton>("cmdPaus")->click();
+    EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), english("trindel::frmProgram", "&Fortsätt"));
+    EXPECT_TRUE(caption().startsWith("Pause  T=")) << caption().toStdString();
+    expectEnglish("paused on the torus");
+    ctl<QPushButton>("cmdPaus")->click();
+    EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Pause");
+}
+
+TEST_P(EnglishWindowTest, ButterflyModeIsEnglishAndFits) {
+    ctl<QCheckBox>("chk_butterfly")->click();
+    const char* views[] = {"opt_diff_pos1", "opt_diff_pos2", "opt_diff_w1", "opt_diff_w2"};
+    for (const char* view : views) {
+        select(view);
+        expectEnglish(std::string("butterfly, ") + view);
+    }
+    program->cmdStart_Click();
+    ticks(3);
+    expectEnglish("butterfly, running");
+    ctl<QPushButton>("cmdPaus")->click();
+    expectEnglish("butterfly, paused");
+}
+
+// Every message the line can show, with its longest values, in every view.
+TEST_P(EnglishWindowTest, TheMessageLineHoldsEveryMessage) {
+    std::vector<QString> captions;
+    for (const char* name : {"lblArm1Length", "lblArm1Width", "lblArm1Mass", "lblArm1Extra",
+                             "lblArm1Friction", "lblArm1Counter"}) {
+        captions.push_back(ctl<QLabel>(name)->text());
+    }
+    const std::vector<QString> messages = messageLineTexts(captions);
+    ASSERT_FALSE(messages.empty());
+    auto* line = ctl<QLabel>("lblMessage");
+    for (const char* view : {"opt_Energy", "opt_None", "opt_pos_t", "opt_torus"}) {
+        select(view);
+        for (const QString& message : messages) {
+            line->setText(message);
+            expectFits(line, view + std::string(": "));
+            EXPECT_FALSE(hasSwedishLetter(message)) << message.toStdString();
+        }
+    }
+    ctl<QCheckBox>("chk_butterfly")->click();
+    for (const QString& message : messages) {
+        line->setText(message);
+        expectFits(line, "butterfly: ");
+    }
+}
+
+TEST_P(EnglishWindowTest, ARefusalIsInEnglish) {
+    field("txtArm2L")->setText("1e400");
+    ctl<QPushButton>("cmdShow")->click();
+    const QString length = english("frmTrindel", "Längd (mm)");
+    EXPECT_EQ(length, "Length (mm)");
+    EXPECT_EQ(program->message(), QStringLiteral("%1 of arm %2 is too large.").arg(length).arg(2));
+    expectEnglish("refused");
+}
+
+TEST_P(EnglishWindowTest, TheFastSpinWarningIsInEnglish) {
+    field("txtArm1Rot0")->setText("50");
+    program->cmdStart_Click();
+    EXPECT_EQ(program->message(), "Rotation too fast for the 1 ms time step.");
+    expectEnglish("warned");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, EnglishWindowTest,
+                         ::testing::Values(Screen{"w800", {800, 600}}, Screen{"w1024", {1024, 768}},
+                                           Screen{"w1200", {1280, 1024}}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
