@@ -190,6 +190,49 @@ BENCHMARK_CAPTURE(BM_Start1000, twoCopies, butterfly)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The first Start after the graph time changed, timed beside a later Start at the same graph
+// time in the same iteration: the first one also sizes the blocks, and should cost no more
+// than the integration it does. The time reported is the first Start's, "overLater" the ratio
+// of the two.
+void BM_FirstStart1000(benchmark::State& state, View view) {
+    using Clock = std::chrono::steady_clock;
+    auto program = startedIn(view, 1000);
+    auto* graphTime = program->mainForm->control<QLineEdit>("txtGraphTime");
+    const auto stopped = [&program] {
+        program->cmdStop_Click();
+        program->waitForNextBlock();
+    };
+    double firstSeconds = 0, laterSeconds = 0;
+    for (auto _ : state) {
+        graphTime->setText("10");
+        program->cmdStart_Click();
+        stopped();
+        graphTime->setText("1000");
+        const auto t0 = Clock::now();
+        program->cmdStart_Click();
+        const auto t1 = Clock::now();
+        stopped();
+        const auto t2 = Clock::now();
+        program->cmdStart_Click();
+        const auto t3 = Clock::now();
+        stopped();
+        const double first = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(first);
+        firstSeconds += first;
+        laterSeconds += std::chrono::duration<double>(t3 - t2).count();
+    }
+    state.counters["laterMs"] = 1000 * laterSeconds / static_cast<double>(state.iterations());
+    state.counters["overLater"] = firstSeconds / laterSeconds;
+}
+BENCHMARK_CAPTURE(BM_FirstStart1000, oneCopy, chart)
+    ->Iterations(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstStart1000, twoCopies, butterfly)
+    ->Iterations(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Unticking "Löpande" in the middle of a 600 s block draws the whole block at once.
 void BM_WholeBlockRedraw(benchmark::State& state, View view) {
     auto program = startedIn(view, 600);

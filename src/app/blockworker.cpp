@@ -103,9 +103,9 @@ void BlockWorker::resize(TrajectoryBlock& block, std::int32_t steps, int copies)
     spare_.clear();
     block.clear();
     try {
-        block.resize(steps, copies);
+        block.resizeForOverwrite(steps, copies);
         if (threaded_)
-            spare_.resize(steps, copies);
+            spare_.resizeForOverwrite(steps, copies);
     } catch (...) {
         block.clear();
         spare_.clear();

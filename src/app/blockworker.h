@@ -63,8 +63,10 @@ class BlockWorker {
 
     // Sizes `block` and the block prepared beside it alike. Whatever is being prepared is
     // called off first, and every old array is freed before a new one is made, so that at no
-    // time are blocks of both sizes held. If the new size does not fit, std::bad_alloc is
-    // thrown and both blocks are left empty.
+    // time are blocks of both sizes held. Neither is filled: the integration writes every
+    // sample before anything reads it, and the prepared block's pages stay untouched until the
+    // worker writes them. If the new size does not fit, std::bad_alloc is thrown and both
+    // blocks are left empty.
     void resize(TrajectoryBlock& block, std::int32_t steps, int copies);
 
     // Integrates `block` from the sample 0 it holds, as integrateBlock does: copy 1 on the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <limits>
 
 #include "model/accelerations.h"
 
@@ -40,7 +41,7 @@ State rk4Step(const Coefficients& c, const ModelParams& p, double dt, const Stat
 
 }  // namespace
 
-void TrajectoryBlock::resize(std::int32_t blockSteps, int copies) {
+void TrajectoryBlock::allocate(std::int32_t blockSteps, int copies) {
     assert(copies >= 1 && copies <= maxCopies);
     const std::int32_t steps = std::max<std::int32_t>(blockSteps, 0);
     const std::size_t values =
@@ -53,8 +54,20 @@ void TrajectoryBlock::resize(std::int32_t blockSteps, int copies) {
     copies_ = copies;
 }
 
+void TrajectoryBlock::resize(std::int32_t blockSteps, int copies) {
+    allocate(blockSteps, copies);
+    std::fill(data_.begin(), data_.end(), 0.0);
+}
+
+void TrajectoryBlock::resizeForOverwrite(std::int32_t blockSteps, int copies) {
+    allocate(blockSteps, copies);
+#ifndef NDEBUG
+    std::fill(data_.begin(), data_.end(), std::numeric_limits<double>::quiet_NaN());
+#endif
+}
+
 void TrajectoryBlock::clear() {
-    std::vector<double>().swap(data_);
+    decltype(data_)().swap(data_);
     steps_ = -1;
     copies_ = 0;
 }

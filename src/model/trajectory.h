@@ -4,6 +4,8 @@
 
 #include <cassert>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/params.h"
@@ -24,6 +26,11 @@ class TrajectoryBlock {
     // that a long block never holds both at once; if the new size cannot be held, this throws
     // std::bad_alloc and leaves the block empty, as before its first resize.
     void resize(std::int32_t blockSteps, int copies = maxCopies);
+    // As resize, but the samples are left as the memory comes: for a block whose every sample
+    // is written before it is read. Nothing is written, so a long block's pages are only taken
+    // from the system as the integration first writes them. (Debug builds fill them with NaN,
+    // so that a sample read before it was written shows.)
+    void resizeForOverwrite(std::int32_t blockSteps, int copies = maxCopies);
     // Frees the arrays: no samples at all (blockSteps() is -1, copies() is 0).
     void clear();
     std::int32_t blockSteps() const { return steps_; }
@@ -49,9 +56,30 @@ class TrajectoryBlock {
                VALUES;
     }
 
+    // Makes the values of a vector's resize as `new double` does: without writing them.
+    template <class T>
+    struct UnfilledAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UnfilledAllocator<U>;
+        };
+        UnfilledAllocator() = default;
+        template <class U>
+        UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    void allocate(std::int32_t blockSteps, int copies);
+
     std::int32_t steps_ = -1;
     int copies_ = 0;
-    std::vector<double> data_;
+    std::vector<double, UnfilledAllocator<double>> data_;
 };
 
 Sample sampleAt(const TrajectoryBlock& block, int copy, std::int32_t sample);

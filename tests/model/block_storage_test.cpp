@@ -3,7 +3,11 @@
 // tests can see the bytes a block holds and the most it ever held at once.
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -141,6 +145,58 @@ TEST(TrajectoryBlockStorage, ASizeThatCannotBeHeldLeavesTheBlockEmpty) {
     EXPECT_EQ(liveBytes, before);
     block.resize(10);  // and it can be sized again
     EXPECT_EQ(block.blockSteps(), 10);
+}
+
+// Pages of [begin, end) that the system has given the process, whole pages only.
+std::size_t residentPages(const void* begin, const void* end) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / page * page;
+    if (last <= first)
+        return 0;
+    // Outside the counting operator new, whose bytes the tests compare.
+    const std::size_t pages = (last - first) / page;
+    auto* vec = static_cast<unsigned char*>(std::malloc(pages));
+    std::size_t n = pages;
+    if (vec && mincore(reinterpret_cast<void*>(first), last - first, vec) == 0) {
+        n = 0;
+        for (std::size_t i = 0; i < pages; ++i)
+            n += vec[i] & 1;
+    }
+    std::free(vec);
+    return n;
+}
+
+// A block that the integration writes whole is sized without being filled: it holds the same
+// memory, and a long one's pages are not taken from the system before they are written.
+TEST(TrajectoryBlockStorage, SizedForOverwriteItHoldsTheSameAndTouchesNothing) {
+    for (int copies : {1, 2}) {
+        TrajectoryBlock block;
+        EXPECT_EQ(heldBy([&] { block.resizeForOverwrite(10000, copies); }), bytesOf(10000, copies));
+        EXPECT_EQ(block.blockSteps(), 10000);
+        EXPECT_EQ(block.copies(), copies);
+        block.rate2(copies, 10000) = 4;
+        EXPECT_EQ(block.rate2(copies, 10000), 4);
+    }
+#ifdef NDEBUG
+    TrajectoryBlock block;
+    const std::int32_t steps = 1000000;
+    block.resizeForOverwrite(steps, 2);
+    const double* first = &block.angle1(1, 0);
+    const double* end = &block.rate2(2, steps) + 1;
+    EXPECT_EQ(residentPages(first, end), 0u);
+    // Writing copy 1 takes its pages, and copy 2's stay untouched.
+    for (std::int32_t s = 0; s <= steps; ++s)
+        setSample(block, 1, s, Sample{1, 2, 3, 4});
+    EXPECT_EQ(residentPages(&block.angle1(2, 0), end), 0u);
+    EXPECT_GT(residentPages(first, &block.rate2(1, steps) + 1), 0u);
+#else
+    // Debug builds fill the samples with NaN, so that reading one before writing it shows.
+    TrajectoryBlock block;
+    block.resizeForOverwrite(100, 2);
+    EXPECT_TRUE(std::isnan(block.angle1(1, 0)));
+    EXPECT_TRUE(std::isnan(block.rate2(2, 100)));
+#endif
 }
 
 TEST(TrajectoryBlockStorage, ClearFreesEverything) {
