@@ -147,6 +147,7 @@ TEST(TrajectoryBlockStorage, ASizeThatCannotBeHeldLeavesTheBlockEmpty) {
     EXPECT_EQ(block.blockSteps(), 10);
 }
 
+#ifdef NDEBUG
 // Pages of [begin, end) that the system has given the process, whole pages only.
 std::size_t residentPages(const void* begin, const void* end) {
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -166,6 +167,7 @@ std::size_t residentPages(const void* begin, const void* end) {
     std::free(vec);
     return n;
 }
+#endif
 
 // A block that the integration writes whole is sized without being filled: it holds the same
 // memory, and a long one's pages are not taken from the system before they are written.
