@@ -355,16 +355,9 @@ void frmProgram::refreshViews() {
     if (!taken)
         return;
     coefficients = computeCoefficients(params);
-    energies = computeEnergies(coefficients, params, startAngle1[1], startAngle2[1], startRate1[1],
-                               startRate2[1]);
-    display::showEnergyTable(energyControls_, energies.Ek1, energies.Ek2, energies.Ep1,
-                             energies.Ep2);
-    computeEnergyScale(coefficients, params, startAngle1[1], startAngle2[1], startRate1[1],
-                       startRate2[1], energyMin, energyMax);
-    showEnergyBars();
     chartControls_.picGraph->clear();
     backBuffer_.drop();
-    drawArms(startAngle1[1], startAngle2[1]);
+    showState(startAngle1[1], startAngle2[1], startRate1[1], startRate2[1]);
     if (torusShown())
         redrawTorus();
     // A scroll bar or a friction moved during a run: the next block is prepared afresh.
@@ -393,7 +386,49 @@ void frmProgram::cmdShow_Click() {
         showMessage(tr("GrafTid ändrad: körningen stoppades."));
         return;
     }
+    if (blockCount > 0) {
+        restartFromShownSample();
+        return;
+    }
     refreshViews();
+}
+
+void frmProgram::showState(double a1, double a2, double r1, double r2) {
+    energies = computeEnergies(coefficients, params, a1, a2, r1, r2);
+    display::showEnergyTable(energyControls_, energies.Ek1, energies.Ek2, energies.Ep1,
+                             energies.Ep2);
+    computeEnergyScale(coefficients, params, a1, a2, r1, r2, energyMin, energyMax);
+    showEnergyBars();
+    drawArms(a1, a2);
+}
+
+// The sample shown becomes sample 0 of a new block, as at a block end, so that the arms go on
+// from where they are and every view after it shows the motion with the new parameters. The
+// block prepared and the picture drawn ahead were made with the old ones and are given up.
+// The run's time goes on; the new block's time axis starts at the time of the sample shown.
+void frmProgram::restartFromShownSample() {
+    worker_.discard();
+    backBuffer_.drop();
+    const Sample shown[] = {sampleAt(block, 1, playIndex),
+                            butterflyOn ? sampleAt(block, 2, playIndex) : Sample{}};
+    // As a refresh does: the friction fields and the scroll bars count from now on too.
+    readStartValues();
+    recheckFields();
+    coefficients = computeCoefficients(params);
+    blockStartShift_ += playIndex * TIME_STEP - params.graphTime;
+    playIndex = 0;
+    if (blockCount < std::numeric_limits<std::int32_t>::max())
+        ++blockCount;
+    playing_ = blockInputs(shown);
+    if (!modelRuns() || !integrateAndScan(playing_))
+        return;
+    prepareNextBlock();
+    double a1 = 0.0, a2 = 0.0;
+    showCurrentSample(a1, a2);
+    redrawPlaybackView();
+    if (paused && torusShown())
+        torus::drawTorusArrows(torusControls_, torusModel);
+    showState(a1, a2, startRate1[1], startRate2[1]);
 }
 
 void frmProgram::cmdDefault_Click() {
@@ -611,6 +646,7 @@ void frmProgram::cmdStart_Click() {
     elapsedMs = 0;
     playIndex = 0;
     blockCount = 0;
+    blockStartShift_ = 0.0;
     coefficients = computeCoefficients(params);
     readStartValues();
     runWarning_.clear();
@@ -722,6 +758,7 @@ void frmProgram::cmdStop_Click() {
     elapsedMs = 0;
     playIndex = 0;
     blockCount = 0;
+    blockStartShift_ = 0.0;
     worker_.discard();
     backBuffer_.drop();
     setCaption(QStringLiteral("Trindeln"));
@@ -760,6 +797,7 @@ charts::ChartRun frmProgram::chartRun() const {
     run.coefficients = &coefficients;
     run.params = &params;
     run.blockCount = blockCount;
+    run.blockStartShift = blockStartShift_;
     run.playIndex = playIndex;
     run.blockSteps = blockSteps;
     run.samplesPerTick = samplesPerTick;

@@ -247,6 +247,11 @@ class frmProgram : public QObject {
     bool integrateAndScan(const BlockInputs& in);
     bool beginNextBlock();
     void prepareNextBlock();
+    // "Visa" during a run: the motion goes on from the sample shown, with the parameters as
+    // they now stand.
+    void restartFromShownSample();
+    // The arms, the energy table and the bars, scaled from it, of one state of copy 1.
+    void showState(double a1, double a2, double r1, double r2);
     void showCurrentSample(double& a1, double& a2);
     charts::ChartRun chartRun() const;
     torus::TorusRun torusRun() const;
@@ -270,6 +275,9 @@ class frmProgram : public QObject {
     torus::TorusControls torusControls_;
     display::EnergyControls energyControls_;
     QShortcut* resumeKey_ = nullptr;  // owned by mainForm
+
+    // What chartRun hands on as blockStartShift.
+    double blockStartShift_ = 0.0;
 
     // What the block being played was integrated from: a block that has to be made again
     // comes out the same.

@@ -122,7 +122,8 @@ QString timeLabel(int i, const ChartRun& run, const QLocale& locale) {
     if (run.blockCount < 1)
         return QString();
     const double graphTime = run.params->graphTime;
-    return timeTickLabel((i + 1) / 4.0 * graphTime + (run.blockCount - 1) * graphTime, locale);
+    return timeTickLabel(
+        (i + 1) / 4.0 * graphTime + (run.blockCount - 1) * graphTime + run.blockStartShift, locale);
 }
 
 void layoutHorizontalAxis(const ChartControls& c, const ChartFrame& f, const ChartRun& run,

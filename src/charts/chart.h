@@ -76,6 +76,9 @@ struct ChartRun {
     const Coefficients* coefficients = nullptr;
     const ModelParams* params = nullptr;
     std::int32_t blockCount = 0;
+    // The block's sample 0 lies (blockCount - 1) graph times plus this after Start: a block
+    // begun by "Visa" in mid-block follows one that was played only in part.
+    double blockStartShift = 0.0;
     std::int32_t playIndex = 0;
     std::int32_t blockSteps = 0;
     std::int32_t samplesPerTick = 0;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "model/numbers.h"
@@ -426,12 +427,17 @@ TEST_F(ProgramTest, ShowWithANewGraphTimeDuringARunStopsIt) {
     EXPECT_EQ(program->blockSteps, 4000);
     EXPECT_EQ(program->block.blockSteps(), 4000);
     EXPECT_FALSE(program->message().isEmpty());
-    // The same graph time again changes no block: the run goes on.
+    // The same graph time again keeps the run going, on from the sample shown.
     program->cmdStart_Click();
     ticks(3);
+    const trindel::Sample shown = trindel::sampleAt(program->block, 1, 60);
     program->cmdShow_Click();
     EXPECT_TRUE(running());
-    EXPECT_EQ(program->playIndex, 60);
+    EXPECT_EQ(program->elapsedMs, 60);
+    EXPECT_EQ(program->playIndex, 0);
+    EXPECT_EQ(program->block.blockSteps(), 4000);
+    const trindel::Sample first = trindel::sampleAt(program->block, 1, 0);
+    EXPECT_EQ(std::memcmp(&first, &shown, sizeof first), 0);
 }
 
 TEST_F(ProgramTest, ARunawayMotionStopsTheRunWithAMessage) {
