@@ -51,6 +51,11 @@ constexpr int CELL_WIDTH = 33;  // as the layouts make the cells
 // A text is drawn no narrower than this before it is made smaller: narrowed glyphs keep their
 // height, and stay easier to read than small ones.
 constexpr int NARROWEST_STRETCH = QFont::ExtraCondensed;
+// Nor smaller than this share of the table's font: a value that fits only below it is written
+// in exponent form instead, which is shorter and stays readable.
+constexpr double SMALLEST_SIZE = 0.75;
+// The longest text a cell shows in the pattern "0.00"; a longer one is written in exponent form.
+constexpr int LONGEST_FIXED = 12;
 
 // The room a cell's text has: its width less its border.
 int textRoom(const QLabel& cell, int width) {
@@ -120,10 +125,20 @@ QFont fittingFont(const QFont& base, const QString& text, int room) {
     return font;
 }
 
-void fitTable(const EnergyControls& c) {
-    const std::array<std::array<QLabel*, 3>, 3> columns = {{{c.lblEk1, c.lblEk2, c.lblEk},
-                                                            {c.lblEp1, c.lblEp2, c.lblEp},
-                                                            {c.lblEtot1, c.lblEtot2, c.lblEtot}}};
+// Whether the text fits the room drawn as narrow and as small as the table draws any text.
+bool fitsAtAll(const QFont& base, const QString& text, int room) {
+    QFont font = base;
+    font.setStretch(NARROWEST_STRETCH);
+    font.setPointSizeF(base.pointSizeF() * SMALLEST_SIZE);
+    return textWidth(font, text) <= room;
+}
+
+// The nine cells column by column, as the table shows them, and their values.
+using Columns = std::array<std::array<QLabel*, 3>, 3>;
+using ColumnValues = std::array<std::array<double, 3>, 3>;
+
+void fitTable(const EnergyControls& c, const Columns& columns, const ColumnValues& values,
+              const QLocale& locale) {
     for (const auto& column : columns) {
         for (QLabel* cell : column) {
             if (!cell || cell->parentWidget() != c.frameEnergy)
@@ -133,11 +148,33 @@ void fitTable(const EnergyControls& c) {
     // The first column stays where the layout put it, and the cells keep their rows.
     const int frameRight = c.frameEnergy->width() - 4;
     const std::array<QLabel*, 3> heads = {c.lblHeadEk, c.lblHeadEp, c.lblHeadEtot};
-    const TableColumns t = layOutColumns(columns, heads, c.lblEk1->x(), frameRight);
+    const QFont base = c.frameEnergy->font();
+    TableColumns t = layOutColumns(columns, heads, c.lblEk1->x(), frameRight);
+    // A value too long for its cell goes over to exponent form where that is narrower. That
+    // leaves the other columns more room, so the table is laid out again until nothing changes;
+    // each cell changes at most once.
+    for (int pass = 0; pass < 9; ++pass) {
+        bool changed = false;
+        for (int col = 0; col < 3; ++col) {
+            for (int row = 0; row < 3; ++row) {
+                QLabel* cell = columns[col][row];
+                if (fitsAtAll(base, cell->text(), textRoom(*cell, t.widths[col])))
+                    continue;
+                // An exponent form no narrower than the text would only lose digits.
+                const QString shorter = energyExponentText(values[col][row], locale);
+                if (textWidth(base, shorter) < textWidth(base, cell->text())) {
+                    cell->setText(shorter);
+                    changed = true;
+                }
+            }
+        }
+        if (!changed)
+            break;
+        t = layOutColumns(columns, heads, c.lblEk1->x(), frameRight);
+    }
     for (int col = 0; col < 3; ++col) {
         for (QLabel* cell : columns[col]) {
             cell->setGeometry(t.lefts[col], cell->y(), t.widths[col], cell->height());
-            const QFont base = c.frameEnergy->font();
             const QFont font = fittingFont(base, cell->text(), textRoom(*cell, t.widths[col]));
             // A text that fits goes back to the table's own font.
             if (font != base) {
@@ -192,23 +229,34 @@ QString energyText(double joules, const QLocale& locale) {
     return text.replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
+QString energyExponentText(double joules, const QLocale& locale) {
+    if (!std::isfinite(joules))
+        return energyText(joules, locale);
+    return QString::number(joules, 'E', 2).replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
 void showEnergyTable(const EnergyControls& controls, double ek1, double ek2, double ep1, double ep2,
                      const QLocale& locale) {
-    const auto show = [&locale](QLabel* label, double joules) {
-        if (label)
-            label->setText(energyText(joules, locale));
-    };
-    show(controls.lblEk1, ek1);
-    show(controls.lblEk2, ek2);
-    show(controls.lblEp1, ep1);
-    show(controls.lblEp2, ep2);
-    show(controls.lblEtot1, ep1 + ek1);
-    show(controls.lblEtot2, ep2 + ek2);
-    show(controls.lblEk, ek2 + ek1);
-    show(controls.lblEp, ep2 + ep1);
-    show(controls.lblEtot, ek2 + ek1 + ep1 + ep2);
+    const EnergyControls& c = controls;
+    const Columns columns = {{{c.lblEk1, c.lblEk2, c.lblEk},
+                              {c.lblEp1, c.lblEp2, c.lblEp},
+                              {c.lblEtot1, c.lblEtot2, c.lblEtot}}};
+    const ColumnValues values = {{{ek1, ek2, ek2 + ek1},
+                                  {ep1, ep2, ep2 + ep1},
+                                  {ep1 + ek1, ep2 + ek2, ek2 + ek1 + ep1 + ep2}}};
+    for (int col = 0; col < 3; ++col) {
+        for (int row = 0; row < 3; ++row) {
+            QLabel* label = columns[col][row];
+            if (!label)
+                continue;
+            const QString fixed = energyText(values[col][row], locale);
+            label->setText(fixed.size() <= LONGEST_FIXED
+                               ? fixed
+                               : energyExponentText(values[col][row], locale));
+        }
+    }
     if (controls.frameEnergy)
-        fitTable(controls);
+        fitTable(controls, columns, values, locale);
 }
 
 // The controller first moves picTrindel up to its side-panel place (unless only the arms

@@ -52,10 +52,18 @@ struct EnergyControls {
 // that rounds to zero is written without a minus sign ("0,00", never "-0,00").
 QString energyText(double joules, const QLocale& locale = QLocale());
 
+// An energy in exponent form, two decimals and a signed exponent of at least two digits, with the
+// locale's decimal separator: "6,73E+25". A value that is not finite is written as energyText
+// writes it.
+QString energyExponentText(double joules, const QLocale& locale = QLocale());
+
 // Fills the nine cells of the table; the sums are formed here from the unrounded values. Every
 // text is shown whole: a column too narrow for its longest text widens into the room the frame
 // has to its right, and a text that still does not fit is drawn narrower, then smaller, until it
-// does. Texts that fit keep the table as the layout made it.
+// does. A value longer than 12 characters in the pattern "0.00", or one that would have to be
+// drawn smaller than three quarters of the table's font and is narrower in exponent form, is
+// written in exponent form instead.
+// Texts that fit keep the table as the layout made it.
 void showEnergyTable(const EnergyControls& controls, double ek1, double ek2, double ep1, double ep2,
                      const QLocale& locale = QLocale());
 

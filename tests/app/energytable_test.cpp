@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "program_fixture.h"
 
@@ -48,6 +49,45 @@ TEST_P(EnergyTableTest, FastSpinsShowEveryEnergyWhole) {
         ticks(3);
         expectWholeInsideTheFrame();
         program->cmdStop_Click();
+    }
+}
+
+// An absurd mass gives energies far too long for the pattern "0.00": they are written in
+// exponent form, none longer than 12 characters, each within a unit of its last digit.
+TEST_P(EnergyTableTest, AbsurdMassesAreShownInExponentForm) {
+    const QRegularExpression fixed("^-?[0-9]+[.,][0-9][0-9]$");
+    const QRegularExpression exponent("^-?[1-9][.,][0-9][0-9]E[+-][0-9]{2,3}$");
+    const double base = ctl<QWidget>("frameEnergy")->font().pointSizeF();
+    for (const char* grams : {"1e30", "1e100", "1e308"}) {
+        SCOPED_TRACE(grams);
+        field("txtArm1Mass")->setText(grams);
+        ctl<QPushButton>("cmdShow")->click();
+        ASSERT_TRUE(program->message().isEmpty()) << program->message().toStdString();
+        const double ek1 = program->energies.Ek1;
+        ASSERT_GT(ek1, 1e20);
+        for (bool running : {false, true}) {
+            if (running) {
+                program->cmdStart_Click();
+                ticks(3);
+            }
+            for (const char* name : CELLS) {
+                const QLabel* cell = ctl<QLabel>(name);
+                const QString text = cell->text();
+                SCOPED_TRACE(testing::Message() << name << " " << text.toStdString());
+                EXPECT_LE(text.size(), 12);
+                EXPECT_TRUE(fixed.match(text).hasMatch() || exponent.match(text).hasMatch());
+                EXPECT_LE(QFontMetrics(cell->font()).horizontalAdvance(text),
+                          cell->contentsRect().width());
+                EXPECT_GE(cell->font().pointSizeF(), 0.75 * base);
+            }
+            // Arm 1's kinetic energy, the mass's own.
+            const QString text = ctl<QLabel>("lblEk1")->text();
+            ASSERT_TRUE(exponent.match(text).hasMatch()) << text.toStdString();
+            const double shown = QString(text).replace(',', '.').toDouble();
+            const double e = program->energies.Ek1;
+            EXPECT_NEAR(shown, e, 0.005 * std::pow(10.0, std::floor(std::log10(e))) * 1.000001);
+            program->cmdStop_Click();
+        }
     }
 }
 

@@ -211,26 +211,78 @@ class EnergyTable : public ::testing::TestWithParam<int> {
     EnergyControls controls;
 };
 
-// Energies of a spin too fast to be physics and of an everyday one.
+// Energies of a spin too fast to be physics and of an everyday one, and of absurd masses.
 const double LONG_VALUES[][4] = {
-    {4149.85, 4593.75, -1.66, 1.65},      {239.03, -239.03, -4149.85, 4149.85},
-    {66397.57, 76495.27, -1.66, 1.65},    {-12345.68, -98765.43, -54321.09, -67890.12},
-    {1062361.06, 1340576.1, -1.66, 1.65}, {1e12, 2e13, -3e11, -4e12},
+    {4149.85, 4593.75, -1.66, 1.65},
+    {239.03, -239.03, -4149.85, 4149.85},
+    {66397.57, 76495.27, -1.66, 1.65},
+    {-12345.68, -98765.43, -54321.09, -67890.12},
+    {1062361.06, 1340576.1, -1.66, 1.65},
+    {1e12, 2e13, -3e11, -4e12},
     {-1e15, 1e15, -0.004, 0.004},
+    {6.7289728952297666e25, 0.1617, -1.66, 1.65},
+    {12345678.9, -23456789.1, -34567890.2, 45678901.3},
+    {999999999.994, 0.5, -999999999.994, 0.25},
+    {6.73e303, -2e300, 1.5e302, -7e301},
 };
 
+// A cell's value in the pattern "0.00" under a decimal comma, as the table would write it.
+QString fixedText(double v) {
+    QString text = QString::asprintf("%.2f", v).replace('.', ',');
+    return text == "-0,00" ? QString("0,00") : text;
+}
+
+// What an exponent text such as "6,73E+25" says, and the half unit of its last digit.
+std::pair<double, double> readExponent(const QString& text) {
+    const double value = QString(text).replace(',', '.').toDouble();
+    const int exponent = text.mid(text.indexOf('E') + 1).toInt();
+    return {value, 0.5e-2 * std::pow(10.0, exponent)};
+}
+
 TEST_P(EnergyTable, EveryValueIsShownWholeInsideTheFrame) {
-    const QRegularExpression pattern("^-?[0-9]+,[0-9][0-9]$");
+    const QRegularExpression fixedPattern("^-?[0-9]+,[0-9][0-9]$");
+    const QRegularExpression exponentPattern("^-?[1-9],[0-9][0-9]E[+-][0-9]{2,3}$");
+    const double base = frame()->font().pointSizeF();
     for (const auto& v : LONG_VALUES) {
         SCOPED_TRACE(testing::Message() << v[0] << ", " << v[1] << ", " << v[2] << ", " << v[3]);
         showEnergyTable(controls, v[0], v[1], v[2], v[3], QLocale(QLocale::Swedish));
+        // Each cell's value, in the order of cells(): ek1, ep1, etot1, ek2, ...
+        const double values[] = {v[0],        v[2],        v[2] + v[0],
+                                 v[1],        v[3],        v[3] + v[1],
+                                 v[1] + v[0], v[3] + v[2], v[1] + v[0] + v[2] + v[3]};
         std::array<QRect, 3> columns;
+        int n = 0;
         for (const Cell& cell : cells()) {
+            const double value = values[n++];
             const QString text = cell.label->text();
             SCOPED_TRACE(cell.label->objectName().toStdString() + " " + text.toStdString());
-            EXPECT_TRUE(pattern.match(text).hasMatch());
+            EXPECT_LE(text.size(), 12);
+            const QString fixed = fixedText(value);
+            if (fixedPattern.match(text).hasMatch()) {
+                EXPECT_EQ(text, fixed);
+            } else {
+                // Only a value too long for the cell in the pattern "0.00".
+                ASSERT_TRUE(exponentPattern.match(text).hasMatch());
+                const auto [shown, halfUnit] = readExponent(text);
+                EXPECT_NEAR(shown, value, halfUnit * (1 + 1e-9));
+                if (fixed.size() <= 12) {
+                    QFont narrowest = frame()->font();
+                    narrowest.setStretch(QFont::ExtraCondensed);
+                    narrowest.setPointSizeF(base * 0.75);
+                    EXPECT_GT(QFontMetrics(narrowest).horizontalAdvance(fixed),
+                              cell.label->contentsRect().width());
+                }
+            }
             EXPECT_LE(QFontMetrics(cell.label->font()).horizontalAdvance(text),
                       cell.label->contentsRect().width());
+            // Drawn smaller than three quarters only in the pattern "0.00" when the exponent
+            // form is no narrower.
+            if (cell.label->font().pointSizeF() < base * 0.75) {
+                EXPECT_EQ(text, fixed);
+                const QFontMetrics metrics(frame()->font());
+                EXPECT_LE(metrics.horizontalAdvance(fixed),
+                          metrics.horizontalAdvance(energyExponentText(value, QLocale::Swedish)));
+            }
             // Inside the frame's border, in the row and column the layout gave it.
             EXPECT_GE(cell.label->x(), 42);
             EXPECT_LT(cell.label->geometry().right(), frame()->width() - 2);
@@ -239,13 +291,13 @@ TEST_P(EnergyTable, EveryValueIsShownWholeInsideTheFrame) {
             if (columns[cell.column].isNull())
                 columns[cell.column] = place;
             EXPECT_EQ(place, columns[cell.column]);
-            // Narrowed no further than extra-condensed; and up to eight characters a value is
-            // only drawn narrower, never smaller.
+            // Narrowed no further than extra-condensed; and up to eight characters a value in
+            // the pattern "0.00" is only drawn narrower, never smaller.
             const int stretch = cell.label->font().stretch();
             EXPECT_TRUE(stretch == QFont::AnyStretch || stretch >= QFont::ExtraCondensed)
                 << stretch;
-            if (text.size() <= 8) {
-                EXPECT_EQ(cell.label->font().pointSizeF(), frame()->font().pointSizeF());
+            if (text == fixed && text.size() <= 8) {
+                EXPECT_EQ(cell.label->font().pointSizeF(), base);
             }
         }
         // The columns stand side by side, sharing a border line, each under its head.
@@ -258,6 +310,17 @@ TEST_P(EnergyTable, EveryValueIsShownWholeInsideTheFrame) {
             EXPECT_EQ(heads[col]->width(), columns[col].width());
         }
     }
+}
+
+TEST(EnergyText, ExponentFormHasTwoDecimalsAndTheLocalesSeparator) {
+    const QLocale sv(QLocale::Swedish);
+    EXPECT_EQ(energyExponentText(6.7289728952297666e25, sv), "6,73E+25");
+    EXPECT_EQ(energyExponentText(-6.7289728952297666e25, QLocale::c()), "-6.73E+25");
+    EXPECT_EQ(energyExponentText(9.996e11, sv), "1,00E+12");
+    EXPECT_EQ(energyExponentText(1.5e308, sv), "1,50E+308");
+    EXPECT_EQ(energyExponentText(-2.5e-7, sv), "-2,50E-07");
+    for (double bad : {NaN, INF, -INF})
+        EXPECT_EQ(energyExponentText(bad, sv), energyText(bad, sv));
 }
 
 // Values that fit keep the table as the layout made it, also after long ones.
@@ -274,7 +337,8 @@ TEST_P(EnergyTable, ShortValuesKeepTheLayoutsTable) {
         }
         EXPECT_EQ(controls.lblHeadEtot->x(), 106);
         EXPECT_EQ(controls.lblHeadEtot->width(), 33);
-        showEnergyTable(controls, 4149.85, -98765.43, 1e12, 2.5, QLocale(QLocale::Swedish));
+        // Long kinetic energies alone: their column widens into the room of the others.
+        showEnergyTable(controls, 4149.85, -98765.43, 1.5, 2.5, QLocale(QLocale::Swedish));
         ASSERT_NE(controls.lblEk1->width(), 33);
     }
 }
