@@ -25,7 +25,14 @@ struct ArmField {
     double value;
 };
 
+// A field whose text is no number holds NaN, which no text reads as.
+QString notANumber(const QString& caption, int arm) {
+    return Refusal::tr("%1 för arm %2 är inget tal.").arg(caption).arg(arm);
+}
+
 QString armFieldProblem(const ArmField& f, int arm) {
+    if (std::isnan(f.value))
+        return notANumber(captionOf(f.caption), arm);
     if (!std::isfinite(f.value))
         return Refusal::tr("%1 för arm %2 är för stor.").arg(captionOf(f.caption)).arg(arm);
     if (f.value < 0)
@@ -47,6 +54,8 @@ QString frictionProblem(const ModelParams& p) {
 }
 
 QString graphTimeProblem(double graphTime) {
+    if (std::isnan(graphTime))
+        return Refusal::tr("GrafTid (s) är inget tal.");
     if (!(graphTime >= GRAPH_TIME_MIN))
         return Refusal::tr("GrafTid måste vara minst 0.001 s.");
     if (!(graphTime <= GRAPH_TIME_MAX))
@@ -94,6 +103,20 @@ QString parameterProblem(const ModelParams& p) {
     return modelProblem(p);
 }
 
+// The starting-value fields in the window's order: the angle frame, then the rotation frame.
+QString startEntryProblem(const FieldReadings& r) {
+    // Not captions of the window, which heads these fields with a frame's caption.
+    const char* captions[] = {QT_TRANSLATE_NOOP("Refusal", "Läge (grader)"),
+                              QT_TRANSLATE_NOOP("Refusal", "Läge (grader)"),
+                              QT_TRANSLATE_NOOP("Refusal", "Rotation (varv/s)"),
+                              QT_TRANSLATE_NOOP("Refusal", "Rotation (varv/s)")};
+    for (int i = 0; i < 4; ++i) {
+        if (std::isnan(r.startEntries[i]))
+            return notANumber(Refusal::tr(captions[i]), i % 2 + 1);
+    }
+    return {};
+}
+
 QString startProblem(const ModelParams& p, const StartValues& v) {
     if (!std::isfinite(v.angle1) || !std::isfinite(v.angle2) || !std::isfinite(v.rate1) ||
         !std::isfinite(v.rate2)) {
@@ -109,16 +132,26 @@ QString startProblem(const ModelParams& p, const StartValues& v) {
 QString differenceProblem(const FieldReadings& r) {
     if (!r.butterflyOn)
         return {};
-    for (double d : r.differences) {
-        if (!std::isfinite(d))
+    // Not captions of the window, which heads these fields with a frame's caption.
+    const char* captions[] = {QT_TRANSLATE_NOOP("Refusal", "Differens i läge (grader)"),
+                              QT_TRANSLATE_NOOP("Refusal", "Differens i läge (grader)"),
+                              QT_TRANSLATE_NOOP("Refusal", "Differens i rotation (grad/s)"),
+                              QT_TRANSLATE_NOOP("Refusal", "Differens i rotation (grad/s)")};
+    for (int i = 0; i < 4; ++i) {
+        if (std::isnan(r.differences[i]))
+            return notANumber(Refusal::tr(captions[i]), i % 2 + 1);
+        if (!std::isfinite(r.differences[i]))
             return Refusal::tr("En differens är för stor.");
     }
     return {};
 }
 
 QString showRefusal(const FieldReadings& r) {
-    QString problem = parameterProblem(r.typed);
-    return problem.isEmpty() ? startProblem(r.typed, r.start) : problem;
+    for (const QString& problem : {parameterProblem(r.typed), startEntryProblem(r)}) {
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return startProblem(r.typed, r.start);
 }
 
 QString startRefusal(const FieldReadings& r) {
@@ -127,7 +160,8 @@ QString startRefusal(const FieldReadings& r) {
 }
 
 QString refreshRefusal(const FieldReadings& r) {
-    return startProblem(r.inForce, r.start);
+    QString problem = startEntryProblem(r);
+    return problem.isEmpty() ? startProblem(r.inForce, r.start) : problem;
 }
 
 QString fieldProblem(const FieldReadings& r) {

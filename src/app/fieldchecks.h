@@ -18,12 +18,14 @@ inline constexpr double GRAPH_TIME_MAX = 1000.0;
 // the sample 0 it would seed.
 using StartValues = Sample;
 
-// Everything the fields hold, read but not yet taken.
+// Everything the fields hold, read but not yet taken. A field whose text is no number holds
+// NaN, and is refused by its name.
 struct FieldReadings {
-    ModelParams typed;           // the parameter fields as typed, with the friction fields and bars
-    ModelParams inForce;         // the parameters in force, with the friction fields and bars
-    StartValues start;           // the starting-value fields
-    double differences[4] = {};  // the four difference fields, as read
+    ModelParams typed;    // the parameter fields as typed, with the friction fields and bars
+    ModelParams inForce;  // the parameters in force, with the friction fields and bars
+    StartValues start;    // the starting-value fields
+    double startEntries[4] = {};  // those fields as read: the two angles, then the two rates
+    double differences[4] = {};   // the four difference fields, as read
     bool butterflyOn = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/frmProgram.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +34,20 @@ QString numberField(double value) {
     return QString::fromStdString(numberText(value));
 }
 
+// A caption as it reads with no Alt key: each "&" that marks a mnemonic dropped, "&&" kept.
+QString withoutMnemonic(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&') {
+            plain += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+            plain += u"&&";
+            ++i;
+        }
+    }
+    return plain;
+}
+
 constexpr const char* DIFFERENCE_FIELDS[4] = {"txtDiffPosArm1", "txtDiffPosArm2", "txtDiffRotArm1",
                                               "txtDiffRotArm2"};
 
@@ -53,8 +68,9 @@ QString frmProgram::text(const char* field) const {
     return ctl<QLineEdit>(field)->text();
 }
 
+// A text that is no number reads as NaN, for the checks to refuse by the field's name.
 double frmProgram::number(const char* field) const {
-    return readNumber(text(field).toStdString());
+    return readNumber(text(field).toStdString()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 void frmProgram::setText(const char* field, const QString& value) {
@@ -143,6 +159,10 @@ void frmProgram::Form_Load(QRect available, QMargins frame) {
     resumeKey_->setEnabled(false);
     connect(resumeKey_, &QShortcut::activated, ctl<QPushButton>("cmdPaus"),
             &QPushButton::animateClick);
+    // The first edit of a field's text ends its first key: a character typed, and a deletion
+    // or a paste as well, so that the next digit adds to what the user has made of it.
+    for (auto* box : mainForm->findChildren<ui::TextBox*>())
+        connect(box, &QLineEdit::textEdited, this, [this] { fieldEditing = true; });
     mainForm->show();
 
     neverStarted = true;
@@ -311,6 +331,9 @@ FieldReadings frmProgram::readFields() const {
     r.inForce = params;
     applyExtraPositionsAndFriction(r.inForce);
     r.start = typedStartValues();
+    const char* startFields[4] = {"txtArm1Pos0", "txtArm2Pos0", "txtArm1Rot0", "txtArm2Rot0"};
+    for (int i = 0; i < 4; ++i)
+        r.startEntries[i] = number(startFields[i]);
     for (int i = 0; i < 4; ++i)
         r.differences[i] = number(DIFFERENCE_FIELDS[i]);
     r.butterflyOn = butterflyOn;
@@ -337,7 +360,8 @@ bool frmProgram::readStartValues() {
 }
 
 void frmProgram::readButterfly() {
-    // Differences that do not read as finite numbers leave copy 2 equal to copy 1.
+    // Differences that are no numbers or too large leave copy 2 equal to copy 1; Start
+    // refuses them.
     const auto diff = [this](const char* field) {
         const double d = number(field) * PI / 180;
         return std::isfinite(d) ? d : 0.0;
@@ -362,11 +386,6 @@ void frmProgram::refreshViews() {
         redrawTorus();
     // A scroll bar or a friction moved during a run: the next block is prepared afresh.
     prepareNextBlock();
-}
-
-bool frmProgram::isNumericKey(int keycode) {
-    return (keycode >= 48 && keycode <= 57) || (keycode >= 96 && keycode <= 105) ||
-           keycode == 109 || keycode == 189;
 }
 
 void frmProgram::cmdShow_Click() {
@@ -460,11 +479,11 @@ void frmProgram::scr_m2Pos_Change() {
     refreshViews();
 }
 
-void frmProgram::fieldKeyDown(const char* field, int keycode) {
-    if (isNumericKey(keycode) && !fieldEditing) {
+// A first key that starts a number replaces the text shown; any other goes where the cursor
+// is. Whatever it types ends the first key, as every edit of the text does (Form_Load).
+void frmProgram::fieldKeyDown(const char* field, const QString& typed) {
+    if (!fieldEditing && beginsNumber(typed.toStdString()))
         setText(field, QString());
-        fieldEditing = true;
-    }
 }
 
 // Leaving a parameter field takes nothing, but the message line follows what it now holds.
@@ -485,14 +504,14 @@ void frmProgram::fieldEnter(void (frmProgram::*lostFocus)(), bool startingValue)
         cmdShow_Click();
 }
 
-#define TRINDEL_FIELD(name, refresh)                                   \
-    void frmProgram::name##_KeyDown(int keycode, int) {                \
-        if (keycode == ui::ENTER_KEY)                                  \
-            return fieldEnter(&frmProgram::name##_LostFocus, refresh); \
-        fieldKeyDown(#name, keycode);                                  \
-    }                                                                  \
-    void frmProgram::name##_LostFocus() {                              \
-        fieldLostFocus(refresh);                                       \
+#define TRINDEL_FIELD(name, refresh)                                          \
+    void frmProgram::name##_KeyDown(int keycode, int, const QString& typed) { \
+        if (keycode == ui::ENTER_KEY)                                         \
+            return fieldEnter(&frmProgram::name##_LostFocus, refresh);        \
+        fieldKeyDown(#name, typed);                                           \
+    }                                                                         \
+    void frmProgram::name##_LostFocus() {                                     \
+        fieldLostFocus(refresh);                                              \
     }
 
 TRINDEL_FIELD(txtArm1L, false)
@@ -722,11 +741,25 @@ void frmProgram::showTorusControls(bool shown) {
     torusControls_.lblTorusArm2->setVisible(shown);
 }
 
-// "&Fortsätt" shares Alt+F with "&Fjärileffekt", so while it is shown Alt+P, the key of
-// "&Paus", resumes as well.
+// While the button reads "&Fortsätt", its Alt key resumes: any other button with the same
+// mnemonic ("&Fjärileffekt") gives it up meanwhile, and is still reached with Tab and the
+// mouse. Alt+P, the key of "&Paus", resumes as well.
 void frmProgram::showPauseButton(bool resume) {
-    ctl<QPushButton>("cmdPaus")->setText(resume ? tr("&Fortsätt") : tr("&Paus"));
+    auto* button = ctl<QPushButton>("cmdPaus");
+    button->setText(resume ? tr("&Fortsätt") : tr("&Paus"));
     resumeKey_->setEnabled(resume);
+    for (const auto& [other, caption] : mnemonicsGivenUp_)
+        other->setText(caption);
+    mnemonicsGivenUp_.clear();
+    if (!resume)
+        return;
+    const QKeySequence key = QKeySequence::mnemonic(button->text());
+    for (QAbstractButton* other : mainForm->findChildren<QAbstractButton*>()) {
+        if (other != button && !key.isEmpty() && QKeySequence::mnemonic(other->text()) == key) {
+            mnemonicsGivenUp_.emplace_back(other, other->text());
+            other->setText(withoutMnemonic(other->text()));
+        }
+    }
 }
 
 void frmProgram::cmdPaus_Click() {

@@ -5,12 +5,15 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/backbuffer.h"
 #include "app/blockworker.h"
@@ -28,6 +31,7 @@
 #include "torus/view.h"
 #include "ui/form.h"
 
+class QAbstractButton;
 class QShortcut;
 
 namespace trindel {
@@ -54,6 +58,8 @@ class frmProgram : public QObject {
     std::int32_t axleY = 0;
     bool butterflyOn = false;
     bool neverStarted = true;
+    // The focused field has had its first key (the first character typed, or any edit), so
+    // what is typed next stays; false again when the field loses the focus.
     bool fieldEditing = false;
     bool paused = false;
     std::int32_t blockCount = 0;
@@ -88,7 +94,6 @@ class frmProgram : public QObject {
     bool readStartValues();
     void readButterfly();
     void refreshViews();
-    static bool isNumericKey(int keycode);
     void drawArms(double a1, double a2);
     void showEnergyBars();
     void redrawChart();
@@ -156,26 +161,27 @@ class frmProgram : public QObject {
     void chk_circles_Click();
     void chk_backside_Click();
 
-    void txtArm1L_KeyDown(int keycode, int Shift);
-    void txtArm1W_KeyDown(int keycode, int Shift);
-    void txtArm1Mass_KeyDown(int keycode, int Shift);
-    void txtArm1m_KeyDown(int keycode, int Shift);
-    void txtArm1k_KeyDown(int keycode, int Shift);
-    void txtArm1bigM_KeyDown(int keycode, int Shift);
-    void txtGraphTime_KeyDown(int keycode, int Shift);
-    void txtArm2L_KeyDown(int keycode, int Shift);
-    void txtArm2W_KeyDown(int keycode, int Shift);
-    void txtArm2Mass_KeyDown(int keycode, int Shift);
-    void txtArm2m_KeyDown(int keycode, int Shift);
-    void txtArm2k_KeyDown(int keycode, int Shift);
-    void txtArm1Pos0_KeyDown(int keycode, int Shift);
-    void txtArm2Pos0_KeyDown(int keycode, int Shift);
-    void txtArm1Rot0_KeyDown(int keycode, int Shift);
-    void txtArm2Rot0_KeyDown(int keycode, int Shift);
-    void txtDiffPosArm1_KeyDown(int keycode, int Shift);
-    void txtDiffPosArm2_KeyDown(int keycode, int Shift);
-    void txtDiffRotArm1_KeyDown(int keycode, int Shift);
-    void txtDiffRotArm2_KeyDown(int keycode, int Shift);
+    // typed: the text the key types into the field, empty for a key that types none.
+    void txtArm1L_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm1W_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm1Mass_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm1m_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm1k_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm1bigM_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtGraphTime_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm2L_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm2W_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm2Mass_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm2m_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm2k_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm1Pos0_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm2Pos0_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm1Rot0_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtArm2Rot0_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtDiffPosArm1_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtDiffPosArm2_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtDiffRotArm1_KeyDown(int keycode, int Shift, const QString& typed);
+    void txtDiffRotArm2_KeyDown(int keycode, int Shift, const QString& typed);
 
     void txtArm1L_LostFocus();
     void txtArm1W_LostFocus();
@@ -233,7 +239,7 @@ class frmProgram : public QObject {
     std::optional<StartValues> startFields() const;
     void applyExtraPositionsAndFriction(ModelParams& p) const;
 
-    void fieldKeyDown(const char* field, int keycode);
+    void fieldKeyDown(const char* field, const QString& typed);
     void fieldEnter(void (frmProgram::*lostFocus)(), bool startingValue);
     void showPauseButton(bool resume);
     void fieldLostFocus(bool refresh);
@@ -275,6 +281,8 @@ class frmProgram : public QObject {
     torus::TorusControls torusControls_;
     display::EnergyControls energyControls_;
     QShortcut* resumeKey_ = nullptr;  // owned by mainForm
+    // The buttons whose mnemonic the resume button has taken over, with their captions.
+    std::vector<std::pair<QPointer<QAbstractButton>, QString>> mnemonicsGivenUp_;
 
     // What chartRun hands on as blockStartShift.
     double blockStartShift_ = 0.0;

@@ -38,103 +38,62 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The minus sign U+2212 in UTF-8: what a Swedish locale writes for a negative number.
+// The minus sign U+2212 in UTF-8: what a Swedish locale writes for a negative number, and
+// what some keyboard layouts type for the minus key.
 constexpr std::string_view TYPOGRAPHIC_MINUS = "\xE2\x88\x92";
 
-// The text with the two ways people write numbers under a Swedish locale turned into the
-// program's own: a comma between two digits is the decimal point, and the typographic minus
-// is "-". A comma anywhere else still ends the number.
-std::string withPlainSignsAndPoint(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, TYPOGRAPHIC_MINUS.size()) == TYPOGRAPHIC_MINUS) {
-            plain += '-';
-            i += TYPOGRAPHIC_MINUS.size() - 1;
-        } else if (text[i] == ',' && i > 0 && isDigit(text[i - 1]) && i + 1 < text.size() &&
-                   isDigit(text[i + 1])) {
-            plain += '.';
-        } else {
-            plain += text[i];
-        }
-    }
-    return plain;
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
-double readPlainNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    const std::size_t start = i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
+bool isDecimalPoint(char c) {
+    return c == '.' || c == ',';
+}
+
+// A sign at text[i], taken: '+' or '-' (the typographic minus as '-'), or 0 for none.
+char takeSign(std::string_view text, std::size_t& i) {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        return text[i++];
+    if (text.substr(i, TYPOGRAPHIC_MINUS.size()) == TYPOGRAPHIC_MINUS) {
+        i += TYPOGRAPHIC_MINUS.size();
+        return '-';
     }
-    const std::size_t mantissaStart = i;
-    // Decimal exponent of the first significant digit, to tell overflow from underflow.
-    long long leadExponent = 0;
-    bool seenSignificant = false;
-    long long integerDigits = 0;
-    while (i < text.size() && isDigit(text[i])) {
-        if (text[i] != '0' || seenSignificant) {
-            if (!seenSignificant)
-                leadExponent = 0;
-            seenSignificant = true;
-            ++integerDigits;
-        }
-        ++i;
-    }
-    if (seenSignificant)
-        leadExponent = integerDigits - 1;
-    bool anyDigit = i > mantissaStart;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        long long position = -1;
-        while (i < text.size() && isDigit(text[i])) {
-            if (!seenSignificant && text[i] != '0') {
-                seenSignificant = true;
-                leadExponent = position;
-            }
-            --position;
-            anyDigit = true;
-            ++i;
-        }
-    }
-    if (!anyDigit)
-        return 0.0;
-    std::size_t end = i;
+    return 0;
+}
+
+// The digits at text[i], taken and copied to plain; how many there were.
+std::size_t takeDigits(std::string_view text, std::size_t& i, std::string& plain) {
+    const std::size_t first = i;
+    while (i < text.size() && isDigit(text[i]))
+        plain += text[i++];
+    return i - first;
+}
+
+// The decimal exponent of a mantissa's first significant digit (1 for "12.3", -2 for
+// "0.05"); one without any reads as 0.
+long long leadingExponent(std::string_view mantissa) {
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return 0;
+    return first < point ? static_cast<long long>(point - first) - 1
+                         : -static_cast<long long>(first - point);
+}
+
+// A value beyond a double's range, told apart by where its first digit lies: beyond 10^308
+// it is infinite, below 10^-307 it is zero, of its sign either way.
+double outOfRange(std::string_view mantissa, std::string_view exponentDigits, bool negative,
+                  bool negativeExponent) {
     long long exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool expNegative = false;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            expNegative = text[j] == '-';
-            ++j;
-        }
-        if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) {
-                if (exponent < 1'000'000'000)
-                    exponent = exponent * 10 + (text[j] - '0');
-                ++j;
-            }
-            if (expNegative)
-                exponent = -exponent;
-            end = j;
-        }
+    for (char c : exponentDigits) {
+        if (exponent < 1'000'000'000)
+            exponent = exponent * 10 + (c - '0');
     }
-    double value = 0.0;
-    const char* first = text.data() + (text[start] == '+' ? start + 1 : start);
-    const char* last = text.data() + end;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec == std::errc::result_out_of_range) {
-        const bool overflow = seenSignificant && leadExponent + exponent > 0;
-        const double magnitude = overflow ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -magnitude : magnitude;
-    }
-    if (ec != std::errc() || ptr != last)
-        return 0.0;
-    return value;
+    if (negativeExponent)
+        exponent = -exponent;
+    const bool overflow = leadingExponent(mantissa) + exponent > 0;
+    const double magnitude = overflow ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -171,8 +130,57 @@ std::int32_t saturate32(std::int64_t value) {
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-double readNumber(std::string_view text) {
-    return readPlainNumber(withPlainSignsAndPoint(text));
+std::optional<double> readNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    std::string plain;  // the number as from_chars reads it: "-", digits, ".", "e", sign, digits
+    const bool negative = takeSign(text, i) == '-';
+    if (negative)
+        plain += '-';
+    std::size_t digits = takeDigits(text, i, plain);
+    if (i < text.size() && isDecimalPoint(text[i])) {
+        plain += '.';
+        ++i;
+        digits += takeDigits(text, i, plain);
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const std::size_t mantissaEnd = plain.size();
+    bool negativeExponent = false;
+    std::size_t exponentStart = plain.size();
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        plain += 'e';
+        if (const char sign = takeSign(text, i)) {
+            plain += sign;
+            negativeExponent = sign == '-';
+        }
+        exponentStart = plain.size();
+        if (takeDigits(text, i, plain) == 0)
+            return std::nullopt;
+    }
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    if (i != text.size())
+        return std::nullopt;
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        const std::string_view all(plain);
+        return outOfRange(all.substr(0, mantissaEnd), all.substr(exponentStart), negative,
+                          negativeExponent);
+    }
+    if (ec != std::errc() || ptr != plain.data() + plain.size())
+        return std::nullopt;
+    return value;
+}
+
+bool beginsNumber(std::string_view typed) {
+    if (typed == TYPOGRAPHIC_MINUS)
+        return true;
+    return typed.size() == 1 &&
+           (isDigit(typed[0]) || typed[0] == '+' || typed[0] == '-' || isDecimalPoint(typed[0]));
 }
 
 std::string numberText(double value) {

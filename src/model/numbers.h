@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,12 +46,16 @@ inline double Max4(double a, double b, double c, double d) {
     return Max2(Max2(a, b), Max2(c, d));
 }
 
-// Reads the leading decimal number of a field (UTF-8), "." as the decimal point whatever the
-// locale: leading blanks skipped, an optional sign, digits, a fraction and an exponent; reading
-// stops at the first character that cannot continue the number. A comma between two digits is
-// a decimal point too ("0,5" reads 0.5), and the minus sign U+2212 counts as "-". No number
-// reads as 0; a number too large for a double reads as plus or minus infinity.
-double readNumber(std::string_view text);
+// Reads a field's text (UTF-8) as one number, whatever the locale: blanks around it, an
+// optional sign ("+", "-" or the minus sign U+2212), digits with at most one decimal point
+// ("." or ","), digits on at least one side of it, and an optional exponent ("e" or "E", an
+// optional sign, digits). Any other text, an empty one included, is no number: nullopt. A
+// number too large for a double reads as plus or minus infinity, one too small as zero.
+std::optional<double> readNumber(std::string_view text);
+
+// Whether a character typed first into a field starts a new number rather than editing the
+// one shown: a digit, a sign or a decimal point (UTF-8, one character).
+bool beginsNumber(std::string_view typed);
 
 // Writes a value for a field: "." as the decimal point, up to 15 significant digits, and a
 // leading blank unless the value is negative (670 gives " 670", -20 gives "-20").

@@ -29,11 +29,25 @@ int keyCodeOf(const QKeyEvent& event) {
     return 0;
 }
 
+// As a line edit decides it: printable text, not with Ctrl alone or Ctrl and Shift (Ctrl with
+// Alt is AltGr on some systems, which does type).
+QString typedText(const QKeyEvent& event) {
+    const QString text = event.text();
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (text.isEmpty() || modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return {};
+    }
+    const QChar first = text.front();
+    const bool pair = first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate();
+    return first.isPrint() || pair ? text : QString();
+}
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
     const int shift = (event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
-    emit keyDown(keyCodeOf(*event), shift);
+    emit keyDown(keyCodeOf(*event), shift, typedText(*event));
     QLineEdit::keyPressEvent(event);
 }
 

@@ -19,15 +19,20 @@ namespace trindel::ui {
 int keyCodeOf(const QKeyEvent& event);
 inline constexpr int ENTER_KEY = 13;
 
+// The text a key types into a line edit: its character, or nothing for a key that types
+// none (Backspace, Enter, the arrows, Ctrl with a letter).
+QString typedText(const QKeyEvent& event);
+
 // A text box whose key-down handler runs before the key reaches the text, so a handler that
-// empties the text gets the key typed into the empty box; it also reports losing the focus to
-// another control of the window (not to another window or to its own context menu).
+// empties the text gets the key typed into the empty box; with the key it gets the text the key
+// types. The box also reports losing the focus to another control of the window (not to another
+// window or to its own context menu).
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
     explicit TextBox(QWidget* parent = nullptr);
   signals:
-    void keyDown(int keyCode, int shift);
+    void keyDown(int keyCode, int shift, const QString& typed);
     void lostFocus();
 
   protected:

@@ -87,10 +87,12 @@ void Form::forward(QObject* control, const char* event) {
         const QMetaMethod method = meta->method(i);
         if (method.name().compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        if (auto* box = qobject_cast<TextBox*>(control); box && method.parameterCount() == 2) {
-            connect(box, &TextBox::keyDown, handlers, [handlers, method](int key, int shift) {
-                method.invoke(handlers, Qt::DirectConnection, Q_ARG(int, key), Q_ARG(int, shift));
-            });
+        if (auto* box = qobject_cast<TextBox*>(control); box && method.parameterCount() == 3) {
+            connect(box, &TextBox::keyDown, handlers,
+                    [handlers, method](int key, int shift, const QString& typed) {
+                        method.invoke(handlers, Qt::DirectConnection, Q_ARG(int, key),
+                                      Q_ARG(int, shift), Q_ARG(QString, typed));
+                    });
         } else if (auto* box = qobject_cast<TextBox*>(control); box && *event == 'L') {
             connect(box, &TextBox::lostFocus, handlers,
                     [handlers, method] { method.invoke(handlers, Qt::DirectConnection); });

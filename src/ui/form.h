@@ -2,7 +2,7 @@
 // A window built from a table of controls. Every control is a QObject whose objectName is its
 // name in the table, so the program (and tools outside it) reach controls by name; every
 // control event is forwarded to the handler object's slot of the same name
-// (<control>_Click, <control>_Change, <control>_KeyDown(int,int), <control>_LostFocus,
+// (<control>_Click, <control>_Change, <control>_KeyDown(int,int,QString), <control>_LostFocus,
 // timer_Timer), where the handler has one.
 
 #include <QString>

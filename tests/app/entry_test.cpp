@@ -1,6 +1,9 @@
 // Parameter entry: when an edited field takes effect, which keys empty a field, what
 // "Standard" puts back, and what a refresh recomputes.
 
+#include <QClipboard>
+#include <QKeySequence>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -140,20 +143,116 @@ TEST_F(EntryTest, StandardPutsBothScrollBarsBackToTheMiddle) {
 // ----------------------------------------------------------------------------------------------
 // Keys
 
-TEST_F(EntryTest, ExactlyTheDigitAndMinusKeysEmptyAField) {
-    // Key codes: 48-57 digits, 96-105 keypad digits, 109 keypad minus, 189 minus.
-    const std::pair<int, bool> keys[] = {
-        {47, false}, {48, true},   {53, true},   {57, true},   {58, false},  {95, false},
-        {96, true},  {100, true},  {105, true},  {106, false}, {107, false}, {108, false},
-        {109, true}, {110, false}, {111, false}, {188, false}, {189, true},  {190, false},
-        {0, false},  {65, false},  {8, false},   {13, false},  {-48, false}, {48 + 256, false}};
-    for (const auto& [code, empties] : keys) {
-        field("txtArm1L")->setText(" 670");
-        leave("txtArm1L");
-        program->txtArm1L_KeyDown(code, 0);
-        EXPECT_EQ(field("txtArm1L")->text().isEmpty(), empties) << code;
-        EXPECT_EQ(program->fieldEditing, empties) << code;
+// A character as its key types it into the focused field ("\b" is Backspace).
+QKeyEvent keyTyping(QChar c, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Qt::Key key = Qt::Key(c.toUpper().unicode());
+    if (c == u'\b')
+        key = Qt::Key_Backspace;
+    return QKeyEvent(QEvent::KeyPress, key, modifiers, QString(c));
+}
+
+// The first character typed ends the first key: one that starts a number replaces the text
+// shown, any other is typed where the cursor is, and after it every key types as usual.
+TEST_F(EntryTest, TheFirstCharacterTypedDecidesWhetherTheTextIsReplaced) {
+    const QString minus(QChar(0x2212));
+    const struct {
+        QString keys;
+        bool replaces;
+    } cases[] = {
+        {"5", true},   {"50", true},        {"-60", true}, {minus + "60", true},
+        {"+5", true},  {".5", true},        {",5", true},  {"0.25", true},
+        {"5-5", true}, {"." + minus, true}, {"a5", false}, {"e5", false},
+        {" 5", false}, {"\u00e55", false},  {"x-", false}, {"/2", false},
+    };
+    for (QSize screen : {QSize(800, 600), QSize(1920, 1080)}) {
+        start(screen);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << screen.width() << ": " << c.keys.toStdString());
+            field("txtArm1L")->setText(" 670");
+            leave("txtArm1L");
+            for (QChar k : c.keys) {
+                QKeyEvent event = keyTyping(k);
+                QApplication::sendEvent(field("txtArm1L"), &event);
+            }
+            EXPECT_EQ(field("txtArm1L")->text(), c.replaces ? c.keys : " 670" + c.keys);
+            EXPECT_TRUE(program->fieldEditing);
+        }
     }
+}
+
+TEST_F(EntryTest, TheFirstKeyIsTheFirstOfEachVisitAndOfNoOtherKey) {
+    // The keypad's digits start a number as the others do.
+    field("txtArm2L")->setText(" 680");
+    QKeyEvent keypadFive = keyTyping(u'5', Qt::KeypadModifier);
+    QApplication::sendEvent(field("txtArm2L"), &keypadFive);
+    EXPECT_EQ(field("txtArm2L")->text(), "5");
+    // Leaving the field ends the visit: the next visit's first digit replaces again.
+    leave("txtArm2L");
+    QKeyEvent six = keyTyping(u'6');
+    QApplication::sendEvent(field("txtArm2L"), &six);
+    EXPECT_EQ(field("txtArm2L")->text(), "6");
+
+    // Keys that type nothing leave the first key to come.
+    field("txtArm2W")->setText(" 70");
+    leave("txtArm2W");
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_Shift, Qt::Key_F5}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(field("txtArm2W"), &event);
+    }
+    EXPECT_FALSE(program->fieldEditing);
+    QKeyEvent nine = keyTyping(u'9');
+    QApplication::sendEvent(field("txtArm2W"), &nine);
+    EXPECT_EQ(field("txtArm2W")->text(), "9");
+
+    // A deletion is an edit of the text shown: what is typed after it is added to it.
+    field("txtArm2W")->setText(" 70");
+    leave("txtArm2W");
+    for (QChar k : QString("\b5")) {
+        QKeyEvent event = keyTyping(k);
+        QApplication::sendEvent(field("txtArm2W"), &event);
+    }
+    EXPECT_EQ(field("txtArm2W")->text(), " 75");
+}
+
+// ".5", ",5" and a typographic minus are the numbers they show, typed, pasted or set.
+TEST_F(EntryTest, APointOrAMinusTypedFirstIsTheNumberTaken) {
+    const QString minus(QChar(0x2212));
+    const auto typeInto = [this](const char* name, const QString& keys) {
+        for (QChar k : keys) {
+            QKeyEvent event = keyTyping(k);
+            QApplication::sendEvent(field(name), &event);
+        }
+        leave(name);
+    };
+    typeInto("txtArm1Rot0", ".5");
+    EXPECT_EQ(field("txtArm1Rot0")->text(), ".5");
+    EXPECT_DOUBLE_EQ(program->startRate1[1], 0.5 * 2 * PI);
+    typeInto("txtArm2Rot0", ",5");
+    EXPECT_DOUBLE_EQ(program->startRate2[1], 0.5 * 2 * PI);
+    typeInto("txtArm1Pos0", minus + "60");
+    EXPECT_DOUBLE_EQ(program->startAngle1[1], (-60 - 90) * DEG);
+    EXPECT_TRUE(program->message().isEmpty()) << program->message().toStdString();
+
+    // Pasted over the whole text.
+    QApplication::clipboard()->setText(minus + "60");
+    for (QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Paste}) {
+        const QKeyCombination combination = QKeySequence(key)[0];
+        QKeyEvent event(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        QApplication::sendEvent(field("txtArm2Pos0"), &event);
+    }
+    EXPECT_EQ(field("txtArm2Pos0")->text(), minus + "60");
+    // What is typed after a paste stays with it.
+    typeInto("txtArm2Pos0", "5");
+    EXPECT_EQ(field("txtArm2Pos0")->text(), minus + "605");
+    EXPECT_DOUBLE_EQ(program->startAngle2[1] + program->startAngle1[1], (-605 - 90) * DEG);
+
+    // Set by the program, or by another tool writing the field.
+    field("txtArm1Rot0")->setText(",25");
+    leave("txtArm1Rot0");
+    EXPECT_DOUBLE_EQ(program->startRate1[1], 0.25 * 2 * PI);
+    field("txtArm1L")->setText(".5e3");
+    program->cmdShow_Click();
+    EXPECT_DOUBLE_EQ(program->params.arm1.length, 0.5);
 }
 
 // ----------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 #include "model/numbers.h"
 #include "program_fixture.h"
@@ -294,6 +295,138 @@ TEST_F(InputTest, TheMessageLineFollowsTheFields) {
     }
 }
 
+// ----------------------------------------------------------------------------------------------
+// Texts that are not one number
+
+const char* const NOT_NUMBERS[] = {"abc", "", "12abc", "5 00", " 6 0", "0x10", "0.1.2", "-", "1e"};
+
+struct FieldCase {
+    const char* field;
+    const char* message;
+    // The value in force that the field would set.
+    std::function<double(const frmProgram&)> value;
+};
+
+const FieldCase NOT_NUMBER_CASES[] = {
+    {"txtArm1L", "Längd (mm) för arm 1 är inget tal.",
+     [](const frmProgram& p) { return p.params.arm1.length; }},
+    {"txtArm1W", "Bredd (mm) för arm 1 är inget tal.",
+     [](const frmProgram& p) { return p.params.arm1.width; }},
+    {"txtArm1Mass", "Massa (g) för arm 1 är inget tal.",
+     [](const frmProgram& p) { return p.params.arm1.mass; }},
+    {"txtArm1m", "Extravikt (g) för arm 1 är inget tal.",
+     [](const frmProgram& p) { return p.params.arm1.extraMass; }},
+    {"txtArm1k", "Friktion (1/s) för arm 1 är inget tal.",
+     [](const frmProgram& p) { return p.params.arm1.frictionHalf; }},
+    {"txtArm1bigM", "Motvikt (g) för arm 1 är inget tal.",
+     [](const frmProgram& p) { return p.params.counterMass; }},
+    {"txtGraphTime", "GrafTid (s) är inget tal.",
+     [](const frmProgram& p) { return p.params.graphTime; }},
+    {"txtArm2L", "Längd (mm) för arm 2 är inget tal.",
+     [](const frmProgram& p) { return p.params.arm2.length; }},
+    {"txtArm2W", "Bredd (mm) för arm 2 är inget tal.",
+     [](const frmProgram& p) { return p.params.arm2.width; }},
+    {"txtArm2Mass", "Massa (g) för arm 2 är inget tal.",
+     [](const frmProgram& p) { return p.params.arm2.mass; }},
+    {"txtArm2m", "Extravikt (g) för arm 2 är inget tal.",
+     [](const frmProgram& p) { return p.params.arm2.extraMass; }},
+    {"txtArm2k", "Friktion (1/s) för arm 2 är inget tal.",
+     [](const frmProgram& p) { return p.params.arm2.frictionHalf; }},
+    {"txtArm1Pos0", "Läge (grader) för arm 1 är inget tal.",
+     [](const frmProgram& p) { return p.startAngle1[1]; }},
+    {"txtArm2Pos0", "Läge (grader) för arm 2 är inget tal.",
+     [](const frmProgram& p) { return p.startAngle2[1]; }},
+    {"txtArm1Rot0", "Rotation (varv/s) för arm 1 är inget tal.",
+     [](const frmProgram& p) { return p.startRate1[1]; }},
+    {"txtArm2Rot0", "Rotation (varv/s) för arm 2 är inget tal.",
+     [](const frmProgram& p) { return p.startRate2[1]; }},
+    {"txtDiffPosArm1", "Differens i läge (grader) för arm 1 är inget tal.",
+     [](const frmProgram& p) { return p.startAngle1[2]; }},
+    {"txtDiffPosArm2", "Differens i läge (grader) för arm 2 är inget tal.",
+     [](const frmProgram& p) { return p.startAngle2[2]; }},
+    {"txtDiffRotArm1", "Differens i rotation (grad/s) för arm 1 är inget tal.",
+     [](const frmProgram& p) { return p.startRate1[2]; }},
+    {"txtDiffRotArm2", "Differens i rotation (grad/s) för arm 2 är inget tal.",
+     [](const frmProgram& p) { return p.startRate2[2]; }},
+};
+
+bool isDifference(const char* field) {
+    return std::string_view(field).starts_with("txtDiff");
+}
+
+// Refused as a negative mass is: the field named, the value in force and the picture kept,
+// Start and "Visa" refused while the text stands, the line cleared once it is mended.
+TEST_F(InputTest, ATextThatIsNotOneNumberIsRefusedWithTheFieldNamed) {
+    for (const FieldCase& c : NOT_NUMBER_CASES) {
+        start();
+        if (isDifference(c.field))
+            ctl<QCheckBox>("chk_butterfly")->click();  // only there do the differences count
+        const QString kept = field(c.field)->text();
+        for (const char* text : NOT_NUMBERS) {
+            SCOPED_TRACE(testing::Message() << c.field << " = \"" << text << '"');
+            const double inForce = c.value(*program);
+            const Shown before = shown();
+            field(c.field)->setText(text);
+            leave(c.field);
+            EXPECT_EQ(program->message(), QString::fromUtf8(c.message));
+            EXPECT_EQ(c.value(*program), inForce);
+            EXPECT_TRUE(shown() == before);
+            program->cmdShow_Click();
+            EXPECT_EQ(program->message(), QString::fromUtf8(c.message));
+            program->cmdStart_Click();
+            EXPECT_FALSE(running());
+            EXPECT_EQ(program->message(), QString::fromUtf8(c.message));
+            EXPECT_EQ(c.value(*program), inForce);
+            EXPECT_TRUE(shown() == before);
+            // Mended, the line clears as the field is left, and Start runs.
+            field(c.field)->setText(kept);
+            leave(c.field);
+            EXPECT_TRUE(program->message().isEmpty()) << program->message().toStdString();
+            program->cmdStart_Click();
+            EXPECT_TRUE(running());
+            program->cmdStop_Click();
+        }
+    }
+}
+
+// Blanks around a number are no part of it; within it they are.
+TEST_F(InputTest, BlanksAroundANumberAreAllowed) {
+    field("txtArm1L")->setText("  500\t ");
+    field("txtArm1Rot0")->setText(" " + MINUS + "0,5 ");
+    leave("txtArm1Rot0");
+    program->cmdShow_Click();
+    EXPECT_TRUE(program->message().isEmpty()) << program->message().toStdString();
+    EXPECT_DOUBLE_EQ(program->params.arm1.length, 0.5);
+    EXPECT_DOUBLE_EQ(program->startRate1[1], -0.5 * 2 * PI);
+}
+
+// During a run a text that is no number holds back Start, "Visa" and the refresh alike: the
+// block plays on as it was.
+TEST_F(InputTest, ATextThatIsNotANumberLeavesTheRunGoing) {
+    program->cmdStart_Click();
+    ticks(5);
+    const double sample = program->block.angle1(1, 5000);
+    const double angle = program->startAngle1[1];
+    field("txtArm1L")->setText("5 00");
+    field("txtArm1Pos0")->setText("abc");
+    leave("txtArm1Pos0");
+    program->cmdShow_Click();
+    program->cmdStart_Click();
+    EXPECT_EQ(program->message(), "Längd (mm) för arm 1 är inget tal.");
+    EXPECT_TRUE(running());
+    EXPECT_EQ(program->playIndex, 100);
+    EXPECT_EQ(program->block.angle1(1, 5000), sample);
+    EXPECT_EQ(program->startAngle1[1], angle);
+    EXPECT_DOUBLE_EQ(program->params.arm1.length, 0.67);
+    // The length mended, the angle is the first problem left.
+    field("txtArm1L")->setText("500");
+    leave("txtArm1L");
+    EXPECT_EQ(program->message(), "Läge (grader) för arm 1 är inget tal.");
+}
+
+// ----------------------------------------------------------------------------------------------
+// The message line
+
 // The longest of the field messages, each whole on the message line of every layout.
 TEST_F(InputTest, FieldMessagesFitTheMessageLineInEveryLayout) {
     for (QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
@@ -315,6 +448,17 @@ TEST_F(InputTest, FieldMessagesFitTheMessageLineInEveryLayout) {
         leave("txtArm1Rot0");
         ASSERT_FALSE(line->text().isEmpty());
         EXPECT_LE(line->heightForWidth(line->width()), line->height());
+        field("txtArm1Rot0")->setText("0.3");
+        ctl<QCheckBox>("chk_butterfly")->click();
+        for (const FieldCase& c : NOT_NUMBER_CASES) {
+            SCOPED_TRACE(testing::Message() << screen.width() << ": " << c.field);
+            const QString kept = field(c.field)->text();
+            field(c.field)->setText("abc");
+            leave(c.field);
+            ASSERT_EQ(line->text(), QString::fromUtf8(c.message));
+            EXPECT_LE(line->heightForWidth(line->width()), line->height());
+            field(c.field)->setText(kept);
+        }
     }
 }
 

@@ -133,38 +133,90 @@ TEST_F(KeyboardTest, EnterInAParameterFieldActsAsShow) {
     EXPECT_TRUE(program->message().contains("Massa")) << program->message().toStdString();
 }
 
-// While paused the button reads "&Fortsätt", whose Alt+F "&Fjärileffekt" has as well: Alt+P
-// resumes then, and pauses again once the button reads "&Paus".
-TEST_F(KeyboardTest, AltPPausesAndResumes) {
-    // A shortcut presses its button as a click would show it, which takes a moment.
-    const auto alt = [this](Qt::Key key) {
+// A shortcut presses its button as a click would show it, which takes a moment.
+class ShortcutTest : public KeyboardTest {
+  protected:
+    void alt(Qt::Key key) {
         QTest::keyClick(program->mainForm.get(), key, Qt::AltModifier);
         QTest::qWait(250);
-    };
-    program->cmdStart_Click();
-    ASSERT_TRUE(running());
-    alt(Qt::Key_P);
-    EXPECT_TRUE(program->paused);
-    EXPECT_FALSE(running());
-    EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Fortsätt");
-    alt(Qt::Key_P);
-    EXPECT_FALSE(program->paused);
-    EXPECT_TRUE(running());
-    EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Paus");
-    alt(Qt::Key_P);
-    EXPECT_TRUE(program->paused);
+    }
+    void startIn(QSize screen) {
+        start(screen);
+        QWindow* window = program->mainForm->windowHandle();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    bool butterfly() const { return ctl<QCheckBox>("chk_butterfly")->isChecked(); }
+};
 
-    // Alt+F, being ambiguous, does not toggle butterfly mode, which would stop the run.
-    alt(Qt::Key_F);
-    EXPECT_FALSE(ctl<QCheckBox>("chk_butterfly")->isChecked());
-    EXPECT_TRUE(program->paused);
+// While paused the button reads "&Fortsätt": its Alt+F resumes, as Alt+P does, in every
+// layout. Once it reads "&Paus" again, Alt+P pauses and Alt+F is "&Fjärileffekt"'s once more.
+TEST_F(ShortcutTest, AltFAndAltPResumeWhilePaused) {
+    for (QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        startIn(screen);
+        program->cmdStart_Click();
+        ASSERT_TRUE(running());
+        alt(Qt::Key_P);
+        EXPECT_TRUE(program->paused);
+        EXPECT_FALSE(running());
+        EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Fortsätt");
+        alt(Qt::Key_F);
+        EXPECT_FALSE(program->paused);
+        EXPECT_TRUE(running());
+        EXPECT_FALSE(butterfly());
+        EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Paus");
+        alt(Qt::Key_P);
+        EXPECT_TRUE(program->paused);
+        alt(Qt::Key_P);
+        EXPECT_FALSE(program->paused);
+        EXPECT_TRUE(running());
 
-    // Stopped, Alt+P is "&Paus" again, which does nothing then.
-    program->cmdStop_Click();
-    alt(Qt::Key_P);
-    EXPECT_FALSE(program->paused);
-    EXPECT_FALSE(running());
-    EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Paus");
+        // Running, Alt+F switches butterfly mode on, which stops the run.
+        alt(Qt::Key_F);
+        EXPECT_TRUE(butterfly());
+        EXPECT_FALSE(running());
+        EXPECT_EQ(ctl<QCheckBox>("chk_butterfly")->text(), "&Fjärileffekt");
+
+        // Stopped, Alt+P is "&Paus" again, which does nothing then.
+        alt(Qt::Key_P);
+        EXPECT_FALSE(program->paused);
+        EXPECT_FALSE(running());
+        EXPECT_EQ(ctl<QPushButton>("cmdPaus")->text(), "&Paus");
+    }
+}
+
+// Paused, "Fjärileffekt" lends its Alt+F to "&Fortsätt" but is still there for Tab and the
+// mouse.
+TEST_F(ShortcutTest, ButterflyModeStaysReachableWhilePaused) {
+    for (QSize screen : {QSize(800, 600), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        startIn(screen);
+        auto* box = ctl<QCheckBox>("chk_butterfly");
+        // With Tab: round the window until the box has the focus.
+        program->cmdStart_Click();
+        alt(Qt::Key_P);
+        ASSERT_TRUE(program->paused);
+        ctl<QWidget>("cmdPaus")->setFocus(Qt::OtherFocusReason);
+        const int controls = static_cast<int>(program->mainForm->findChildren<QWidget*>().size());
+        for (int i = 0; i < controls && focus() != box; ++i)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(focus(), box);
+        press(Qt::Key_Space);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+        QApplication::sendEvent(box, &release);
+        EXPECT_TRUE(butterfly());
+        EXPECT_FALSE(program->paused);
+        EXPECT_EQ(box->text(), "&Fjärileffekt");
+
+        // With the mouse, back off.
+        program->cmdStart_Click();
+        alt(Qt::Key_P);
+        ASSERT_TRUE(program->paused);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        EXPECT_FALSE(butterfly());
+        EXPECT_FALSE(program->paused);
+    }
 }
 
 // Tab stops once in each group of options, at its selected button; the arrow keys move the

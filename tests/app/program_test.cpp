@@ -126,14 +126,20 @@ TEST_F(ProgramTest, TheFirstDigitEmptiesTheFieldOncePerVisit) {
     EXPECT_EQ(field("txtArm1L")->text(), "-");
 }
 
-TEST_F(ProgramTest, APointOrALetterDoesNotEmptyTheField) {
+// A decimal point starts a number as a digit does; a letter is typed where the cursor is, and
+// the digits after it are added too.
+TEST_F(ProgramTest, APointEmptiesTheFieldAndALetterDoesNot) {
     field("txtArm1W")->end(false);
     type("txtArm1W", Qt::Key_Period, ".");
-    EXPECT_EQ(field("txtArm1W")->text(), " 75.");
+    EXPECT_EQ(field("txtArm1W")->text(), ".");
+    leave("txtArm1W");
+    field("txtArm1W")->setText(" 75");
     field("txtArm1W")->end(false);
     type("txtArm1W", Qt::Key_X, "x");
-    EXPECT_EQ(field("txtArm1W")->text(), " 75.x");
-    EXPECT_FALSE(program->fieldEditing);
+    EXPECT_EQ(field("txtArm1W")->text(), " 75x");
+    EXPECT_TRUE(program->fieldEditing);
+    type("txtArm1W", Qt::Key_5, "5");
+    EXPECT_EQ(field("txtArm1W")->text(), " 75x5");
 }
 
 // Leaving a parameter field is tried field by field in entry_test.cpp.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace trindel {
@@ -172,77 +173,111 @@ TEST(Min2Max2, PickTheSmallestAndLargest) {
     EXPECT_EQ(Min4(1, 2, 3, 4), 1);
 }
 
-TEST(ReadNumber, ReadsTheLeadingDecimalNumber) {
-    const struct {
-        const char* text;
-        double expected;
-    } cases[] = {
-        {" 670", 670},    {"670", 670},
-        {"-20", -20},     {"12abc", 12},
-        {"1,5", 1.5},     {"abc", 0},
-        {"", 0},          {"   ", 0},
-        {".5", 0.5},      {"-.5", -0.5},
-        {"+3", 3},        {"1e", 1},
-        {"1e+", 1},       {"1e-", 1},
-        {"1ex", 1},       {"1e3", 1000},
-        {"1E3", 1000},    {"2.5e-2x", 0.025},
-        {"5.", 5},        {"-0.3", -0.3},
-        {"0.3", 0.3},     {"  0.1", 0.1},
-        {"\t7", 7},       {"007", 7},
-        {"1.2.3", 1.2},   {"-", 0},
-        {"+", 0},         {".", 0},
-        {"-.", 0},        {"+-3", 0},
-        {"- 3", 0},       {"e5", 0},
-        {".e5", 0},       {"1 000", 1},
-        {"0.000e999", 0}, {"123456789012345678901234567890", 123456789012345678901234567890.0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(readNumber(c.text), c.expected) << '"' << c.text << '"';
-}
+const std::string MINUS = "\u2212";
 
-// What a Swedish locale writes, and what people type there, reads as the number it is.
-TEST(ReadNumber, ADecimalCommaAndATypographicMinus) {
-    const std::string minus = "\u2212";
+// One number, with blanks around it at most: read whole.
+TEST(ReadNumber, ReadsATextThatIsOneNumber) {
     const struct {
         std::string text;
         double expected;
     } cases[] = {
-        {"0,5", 0.5},
-        {" 2,5", 2.5},
-        {"-0,15", -0.15},
-        {minus + "20", -20},
-        {minus + "0,3", -0.3},
-        {" " + minus + "1,5e2", -150},
-        {"1,5e" + minus + "2", 0.015},
-        {"+" + minus + "3", 0},  // two signs, as "+-3"
-        {minus, 0},
-        {"5" + minus + "3", 5},
-        // Only a comma between two digits is a decimal point; any other ends the number.
-        {",5", 0},
+        {" 670", 670},
+        {"670", 670},
+        {"-20", -20},
+        {"+3", 3},
+        {"  0.1", 0.1},
+        {"\t7", 7},
+        {"7 ", 7},
+        {" 6\t ", 6},
+        {"007", 7},
+        {".5", 0.5},
+        {",5", 0.5},
+        {"-.5", -0.5},
+        {"-,5", -0.5},
+        {"5.", 5},
         {"5,", 5},
-        {"5,x", 5},
-        {"-,5", 0},
-        {"1,5,3", 1.5},
-        {"1.5,3", 1.5},
-        {"1,5.3", 1.5},
+        {"1,5", 1.5},
+        {"-0,15", -0.15},
         {"12,345", 12.345},
-        {"1e5,3", 1e5},
-        {"1 , 5", 1},
-        // Other dashes are not minus signs.
-        {"\u2013"
-         "5",
-         0},
-        {"\u2212"
-         "1,5e400",
-         -kInf},
+        {"1e3", 1000},
+        {"1E3", 1000},
+        {"2.5e-2", 0.025},
+        {"1e+2", 100},
+        {".5e1", 5},
+        {"-0.3", -0.3},
+        {MINUS + "60", -60},
+        {MINUS + ".5", -0.5},
+        {MINUS + "0,3", -0.3},
+        {" " + MINUS + "1,5e2", -150},
+        {"1,5e" + MINUS + "2", 0.015},
+        {"0.000e999", 0},
+        {"40.5", 40.5},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(readNumber(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases) {
+        const std::optional<double> read = readNumber(c.text);
+        ASSERT_TRUE(read.has_value()) << '"' << c.text << '"';
+        EXPECT_EQ(*read, c.expected) << '"' << c.text << '"';
+    }
+}
+
+// Anything else is no number at all, not the number it begins with.
+TEST(ReadNumber, RefusesATextThatIsNotOneNumber) {
+    const std::string refused[] = {
+        "abc",
+        "",
+        "   ",
+        "\t",
+        "12abc",
+        "5 00",
+        " 6 0",
+        "0x10",
+        "0.1.2",
+        "1,5,3",
+        "1.5,3",
+        "1,5.3",
+        "1 , 5",
+        "1 000",
+        "-",
+        "+",
+        MINUS,
+        ".",
+        ",",
+        "-.",
+        "+-3",
+        "- 3",
+        "+" + MINUS + "3",
+        "--3",
+        "5" + MINUS + "3",
+        "5-",
+        "e5",
+        ".e5",
+        "1e",
+        "1e+",
+        "1e-",
+        "1ex",
+        "1e5,3",
+        "1e2.5",
+        "1e 5",
+        "2.5e-2x",
+        "inf",
+        "nan",
+        " inf",
+        "1..2",
+        "\u2013"
+        "5",
+        "5\u00b0",
+        "x5",
+        "5\n",
+    };
+    for (const std::string& text : refused)
+        EXPECT_EQ(readNumber(text), std::nullopt) << '"' << text << '"';
 }
 
 TEST(ReadNumber, OutOfRangeNumbersReadAsInfinityOrZero) {
     EXPECT_EQ(readNumber("1e400"), kInf);
     EXPECT_EQ(readNumber("-1e400"), -kInf);
+    EXPECT_EQ(readNumber(MINUS + "1,5e400"), -kInf);
     EXPECT_EQ(readNumber("1e99999999999999999999"), kInf);
     EXPECT_EQ(readNumber("0.0001e313"), kInf);
     EXPECT_EQ(readNumber("0.0001e312"), 1e308);
@@ -252,9 +287,23 @@ TEST(ReadNumber, OutOfRangeNumbersReadAsInfinityOrZero) {
     EXPECT_EQ(readNumber("1000e-500"), 0);
     EXPECT_EQ(readNumber("1e308"), 1e308);
     EXPECT_EQ(readNumber("0.001e310"), 1e307);
-    const double negativeTiny = readNumber("-1e-400");
-    EXPECT_EQ(negativeTiny, 0);
-    EXPECT_TRUE(std::signbit(negativeTiny));
+    const std::optional<double> negativeTiny = readNumber("-1e-400");
+    ASSERT_TRUE(negativeTiny.has_value());
+    EXPECT_EQ(*negativeTiny, 0);
+    EXPECT_TRUE(std::signbit(*negativeTiny));
+}
+
+// The first key typed into a field replaces its text when it starts a number.
+TEST(BeginsNumber, DigitsSignsAndDecimalPoints) {
+    for (char c = '0'; c <= '9'; ++c)
+        EXPECT_TRUE(beginsNumber(std::string(1, c))) << c;
+    for (const std::string& typed :
+         {std::string("-"), std::string("+"), std::string("."), std::string(","), MINUS})
+        EXPECT_TRUE(beginsNumber(typed)) << typed;
+    for (const char* typed :
+         {"", "a", "e", "E", " ", "x", "\u2013", "\u00e5", "12", "--", "/", ":", "\u00b0"}) {
+        EXPECT_FALSE(beginsNumber(typed)) << typed;
+    }
 }
 
 TEST(NumberText, WritesABlankBeforeNonNegativeNumbers) {
@@ -286,7 +335,7 @@ TEST(NumberText, WritesABlankBeforeNonNegativeNumbers) {
 
 TEST(NumberText, ReadsBackToTheSameValueToFifteenDigits) {
     for (double v : {670.0, -20.0, 0.1, 1.0 / 3, -2.0 / 7, 1e20, 6.02214076e23, 1e-7, -1e-300}) {
-        const double back = readNumber(numberText(v));
+        const double back = readNumber(numberText(v)).value_or(kNaN);
         EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << v;
     }
 }

@@ -25,8 +25,8 @@ class Recorder : public QObject {
     QLineEdit* field = nullptr;
   public slots:
     void cmdGo_Click() { calls << "cmdGo_Click"; }
-    void txtA_KeyDown(int key, int shift) {
-        calls << QString("txtA_KeyDown %1 %2").arg(key).arg(shift);
+    void txtA_KeyDown(int key, int shift, const QString& typed) {
+        calls << QString("txtA_KeyDown %1 %2 %3").arg(key).arg(shift).arg(typed);
         if (key == 53)
             field->clear();
     }
@@ -103,7 +103,47 @@ TEST_F(FormTest, KeyDownRunsBeforeTheKeyReachesTheText) {
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, "A");
     QApplication::sendEvent(box, &letter);
     EXPECT_EQ(box->text(), "5A");
-    EXPECT_EQ(recorder.calls, QStringList({"txtA_KeyDown 53 0", "txtA_KeyDown 65 1"}));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    QApplication::sendEvent(box, &back);
+    EXPECT_EQ(box->text(), "5");
+    EXPECT_EQ(recorder.calls,
+              QStringList({"txtA_KeyDown 53 0 5", "txtA_KeyDown 65 1 A", "txtA_KeyDown 0 0 "}));
+}
+
+// What each key would put into a line edit, as the line edit itself shows it.
+TEST(TypedText, IsWhatTheKeyTypesIntoALineEdit) {
+    qtApp();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } cases[] = {
+        {Qt::Key_5, Qt::NoModifier, "5"},
+        {Qt::Key_5, Qt::KeypadModifier, "5"},
+        {Qt::Key_Period, Qt::NoModifier, "."},
+        {Qt::Key_Comma, Qt::NoModifier, ","},
+        {Qt::Key_Plus, Qt::ShiftModifier, "+"},
+        {Qt::Key(0x2212), Qt::NoModifier, QString(QChar(0x2212))},
+        {Qt::Key_A, Qt::ShiftModifier, "A"},
+        {Qt::Key_Aring, Qt::NoModifier, "\u00e5"},
+        {Qt::Key_Space, Qt::NoModifier, " "},
+        {Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "\u20ac"},  // AltGr as Ctrl+Alt
+        {Qt::Key_Backspace, Qt::NoModifier, "\b"},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f"},
+        {Qt::Key_Return, Qt::NoModifier, "\r"},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+        {Qt::Key_Left, Qt::NoModifier, ""},
+        {Qt::Key_A, Qt::ControlModifier, "\x01"},
+        {Qt::Key_V, Qt::ControlModifier, "v"},
+        {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "V"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit box;
+        QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QKeyEvent copy(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QApplication::sendEvent(&box, &copy);
+        EXPECT_EQ(typedText(event), box.text()) << c.key;
+    }
 }
 
 TEST(KeyCodes, MapQtKeysToTheCodesTheFieldsTest) {
