@@ -114,6 +114,30 @@
         <source>En differens är för stor.</source>
         <translation>A difference is too large.</translation>
     </message>
+    <message>
+        <source>%1 för arm %2 är inget tal.</source>
+        <translation>%1 of arm %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>GrafTid (s) är inget tal.</source>
+        <translation>Time axis (s) is not a number.</translation>
+    </message>
+    <message>
+        <source>Läge (grader)</source>
+        <translation>Angle (degrees)</translation>
+    </message>
+    <message>
+        <source>Rotation (varv/s)</source>
+        <translation>Rotation (rev/s)</translation>
+    </message>
+    <message>
+        <source>Differens i läge (grader)</source>
+        <translation>Difference in angle (degrees)</translation>
+    </message>
+    <message>
+        <source>Differens i rotation (grad/s)</source>
+        <translation>Difference in rotation (deg/s)</translation>
+    </message>
 </context>
 <context>
     <name>frmTrindel</name>

@@ -324,6 +324,37 @@ TEST_P(EnglishWindowTest, ARefusalIsInEnglish) {
     expectEnglish("refused");
 }
 
+// A text that is no number, in the longest of the fields' names, read in English whole.
+TEST_P(EnglishWindowTest, ATextThatIsNotANumberIsRefusedInEnglish) {
+    ctl<QCheckBox>("chk_butterfly")->click();
+    const struct {
+        const char* field;
+        const char* context;
+        const char* caption;
+        int arm;
+    } cases[] = {
+        {"txtArm1L", "frmTrindel", "Längd (mm)", 1},
+        {"txtArm2Pos0", "Refusal", "Läge (grader)", 2},
+        {"txtDiffRotArm2", "Refusal", "Differens i rotation (grad/s)", 2},
+    };
+    for (const auto& c : cases) {
+        const QString kept = field(c.field)->text();
+        field(c.field)->setText("abc");
+        leave(c.field);
+        EXPECT_EQ(program->message(), QStringLiteral("%1 of arm %2 is not a number.")
+                                          .arg(english(c.context, c.caption))
+                                          .arg(c.arm));
+        expectFits(ctl<QLabel>("lblMessage"), c.field + std::string(": "));
+        field(c.field)->setText(kept);
+        leave(c.field);
+    }
+    EXPECT_EQ(english("Refusal", "Differens i rotation (grad/s)"),
+              "Difference in rotation (deg/s)");
+    field("txtGraphTime")->setText("");
+    leave("txtGraphTime");
+    EXPECT_EQ(program->message(), "Time axis (s) is not a number.");
+}
+
 TEST_P(EnglishWindowTest, TheFastSpinWarningIsInEnglish) {
     field("txtArm1Rot0")->setText("50");
     program->cmdStart_Click();
