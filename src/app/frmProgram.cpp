@@ -438,9 +438,14 @@ void frmProgram::restartFromShownSample() {
     playIndex = 0;
     if (blockCount < std::numeric_limits<std::int32_t>::max())
         ++blockCount;
+    // The copies now move as another pendulum: their growth rate is fitted afresh, from the
+    // separation they have here, as from a Start.
+    lyapunov.reset();
+    blockStartSample = 0;
     playing_ = blockInputs(shown);
     if (!modelRuns() || !integrateAndScan(playing_))
         return;
+    addLyapunovTick();
     prepareNextBlock();
     double a1 = 0.0, a2 = 0.0;
     showCurrentSample(a1, a2);
@@ -679,8 +684,11 @@ void frmProgram::cmdStart_Click() {
         first[1] = {startAngle1[2], startAngle2[2], startRate1[2], startRate2[2]};
     }
     playing_ = blockInputs(first);
+    lyapunov.reset();
+    blockStartSample = 0;
     if (!modelRuns() || !integrateAndScan(playing_))
         return;
+    addLyapunovTick();
     prepareNextBlock();
     showTorusControls(false);
     redrawPlaybackView();
@@ -705,6 +713,7 @@ void frmProgram::timer_Timer() {
     double a1 = 0.0, a2 = 0.0;
     if (playIndex < blockSteps) {
         showCurrentSample(a1, a2);
+        addLyapunovTick();
         if (playbackViewShown() && ctl<QCheckBox>("chk_RealTime")->isChecked()) {
             const std::int32_t k = roundHalfEven(static_cast<double>(playIndex) / samplesPerTick);
             if (torusShown()) {
@@ -720,9 +729,11 @@ void frmProgram::timer_Timer() {
         // Like the elapsed time, the block count stops at its largest value rather than wrap.
         if (blockCount < std::numeric_limits<std::int32_t>::max())
             ++blockCount;
+        blockStartSample += blockSteps;
         if (!beginNextBlock())
             return;
         showCurrentSample(a1, a2);
+        addLyapunovTick();
         redrawNewBlock();
     }
     if (isSelected("opt_Energy")) {
@@ -732,6 +743,17 @@ void frmProgram::timer_Timer() {
         showEnergyBars();
     }
     drawArms(a1, a2);
+}
+
+// Every tick of a butterfly run counts, whichever chart is shown, so that the distance chart
+// chosen later shows the estimate since Start.
+void frmProgram::addLyapunovTick() {
+    if (!butterflyOn || block.copies() < 2)
+        return;
+    lyapunov.addTick(blockStartSample + playIndex, charts::copyDistance(block, playIndex));
+    const charts::ChartRun run = chartRun();
+    if (run.kind == charts::ChartKind::diff_dist)
+        charts::showLyapunov(chartControls_, chartFrame, run);
 }
 
 void frmProgram::showTorusControls(bool shown) {
@@ -792,6 +814,8 @@ void frmProgram::cmdStop_Click() {
     playIndex = 0;
     blockCount = 0;
     blockStartShift_ = 0.0;
+    lyapunov.reset();
+    blockStartSample = 0;
     worker_.discard();
     backBuffer_.drop();
     setCaption(QStringLiteral("Trindeln"));
@@ -840,6 +864,7 @@ charts::ChartRun frmProgram::chartRun() const {
     run.realTime = ctl<QCheckBox>("chk_RealTime")->isChecked();
     run.posAbs = isSelected("opt_PosAbs");
     run.kind = charts::chartKindFromButtons(*mainForm, butterflyOn);
+    run.lyapunov = &lyapunov;
     return run;
 }
 
@@ -1102,6 +1127,9 @@ void frmProgram::opt_diff_w1_Click() {
     redrawChart();
 }
 void frmProgram::opt_diff_w2_Click() {
+    redrawChart();
+}
+void frmProgram::opt_diff_dist_Click() {
     redrawChart();
 }
 

@@ -82,6 +82,11 @@ class frmProgram : public QObject {
     double energyMax = 0.0;
     ChartRanges ranges;
 
+    // Butterfly mode: the growth rate of the copies' distance, fitted at every tick since
+    // Start, and the samples from Start to the current block's sample 0.
+    charts::LyapunovFit lyapunov;
+    std::int64_t blockStartSample = 0;
+
     // The views.
     charts::ChartFrame chartFrame;
     PenSet pens;
@@ -158,6 +163,7 @@ class frmProgram : public QObject {
     void opt_diff_pos2_Click();
     void opt_diff_w1_Click();
     void opt_diff_w2_Click();
+    void opt_diff_dist_Click();
     void chk_circles_Click();
     void chk_backside_Click();
 
@@ -267,6 +273,8 @@ class frmProgram : public QObject {
     void showSidePanel(SidePanel panel);
     void redrawAtNewRatio();
     void describeChart();
+
+    void addLyapunovTick();
 
     // The angles the arms view shows.
     double shownAngle1_ = 0.0;

@@ -68,7 +68,7 @@ const Places PLACES_800{
     .chkButterfly = {24, 400, 97, 17},
     .frameCharts = {16, 424, 233, 129},
     .frameStartButterfly = {8, 416, 129, 145},
-    .frameGraphButterfly = {160, 440, 113, 121},
+    .frameGraphButterfly = {160, 428, 113, 133},
     .picTrindel = {352, 8, 329, 305},
     .picEnergy = {288, 360, 329, 161},
     .frameEnergy = {624, 384, 145, 100},
@@ -554,7 +554,7 @@ void addButterflyView(Builder& b, const Places& p) {
     const int inner = f.width - 2 * SIDE;
     const int width = std::min(64, inner - INDENT);
     const int group = TEXT + 2 * OPTION;
-    const std::vector<int> tops = rowsOf(f, {group, group});
+    const std::vector<int> tops = rowsOf(f, {group, group, OPTION});
     struct Group {
         const char* label;
         const char* caption;
@@ -582,6 +582,8 @@ void addButterflyView(Builder& b, const Places& p) {
             b.nameLast(spoken(caption, arm + 1));
         }
     }
+    // The distance of the two copies belongs to neither arm: an option of its own, below.
+    b.option("opt_diff_dist", frame, "Avstånd", {SIDE, tops[2], INDENT + width, OPTION});
 }
 
 void addArmsView(Builder& b, const Places& p) {
@@ -717,6 +719,12 @@ void addChart(Builder& b, const Places& p) {
     b.label("lbl_yMin", pic, "", {endLeft, p.lblYMinTop, 0, 0}, ui::AUTOSIZE);
     b.label("lbl_xAxis", pic, "", {p.lblXAxisLeft, axisRow - lineHeight / 2, 0, 0}, ui::AUTOSIZE);
     b.label("lbl_yAxis", pic, "", {std::max(10, axisX - 3), p.lblYAxisTop, 0, 0}, ui::AUTOSIZE);
+    // The growth rate under the distance chart: on the caption's row, ending over the right
+    // end of the value frame, clear of the caption and the legend.
+    constexpr int lyapunovWidth = 230;
+    b.label("lblLyapunov", pic, "",
+            {p.xTickMax - lyapunovWidth, p.lblYAxisTop, lyapunovWidth, lineHeight + 2},
+            ui::HIDDEN | ui::RIGHT);
 }
 
 // The torus view: its two check boxes in the top corners, within the 20-pixel margin above

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "charts/chartkind.h"
+#include "charts/divergence.h"
 #include "model/energy.h"
 #include "model/params.h"
 #include "model/pens.h"
@@ -46,6 +47,9 @@ struct ChartControls {
     QWidget* Frame_Info = nullptr;
     ui::ShapeControl* box[4] = {};  // legend rows 1..4: box1..box4
     QLabel* lblBox[4] = {};         // lblBox1..lblBox4
+    // The growth rate of the copies' distance, under the distance chart. Optional: a window
+    // without it draws every chart all the same.
+    QLabel* lblLyapunov = nullptr;
 
     // Looks every control up by its objectName; a missing one stays nullptr.
     static ChartControls find(const QObject& form);
@@ -66,6 +70,8 @@ struct ChartFrame {
     // A pen whose last value was not a finite number is lifted: no segment leads from it,
     // and the next finite value starts the curve afresh. Index as the pens (1..4).
     bool penLifted[5] = {};
+    // The distance chart's block has the copies apart at some shown sample.
+    bool copiesApart = true;
 };
 
 // What a redraw or a tick reads of the controller's state. The pointers must point at the
@@ -89,6 +95,8 @@ struct ChartRun {
     bool posAbs = false;               // opt_PosAbs selected (else opt_PosRel)
     ChartKind kind = ChartKind::none;  // chartKindFromButtons(form, butterflyOn)
     bool curves = true;                // false: a redraw stops before the ticks are replayed
+    // The growth rate fitted since Start, shown with the distance chart; none shows "λ: –".
+    const LyapunovFit* lyapunov = nullptr;
 };
 
 // Clears the chart and rebuilds it for the current block: legend, ranges, pens on the block's
@@ -109,6 +117,11 @@ void placeCurveStart(const ChartControls& controls, ChartFrame& frame, PenSet& p
 // sample lies beyond the block draws nothing and moves no pen.
 void plotChartTick(const ChartControls& controls, ChartFrame& frame, PenSet& pens,
                    EnergySet& energies, const ChartRun& run, std::int32_t k);
+
+// lblLyapunov while the distance chart is shown, hidden with any other: the fitted growth
+// rate, or, for a block whose copies coincide throughout, that there is no distance to draw.
+void showLyapunov(const ChartControls& controls, const ChartFrame& frame, const ChartRun& run,
+                  const QLocale& locale = QLocale());
 
 // Where the axes cross: fixed places before the first Start, the value 0 on both axes while a
 // block is shown, and unchanged after Stop. Needs the frame's ranges already set.

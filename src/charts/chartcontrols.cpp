@@ -34,6 +34,7 @@ ChartControls ChartControls::find(const QObject& form) {
     c.lbl_xAxis = form.findChild<QLabel*>("lbl_xAxis");
     c.lbl_yAxis = form.findChild<QLabel*>("lbl_yAxis");
     c.Frame_Info = form.findChild<QWidget*>("Frame_Info");
+    c.lblLyapunov = form.findChild<QLabel*>("lblLyapunov");
     for (int i = 0; i < 4; ++i) {
         c.xTick[i] = form.findChild<ui::LineControl*>(indexed("xTick", i));
         c.lblx[i] = form.findChild<QLabel*>(indexed("lblx", i));

@@ -23,10 +23,9 @@ constexpr KindButton CHART_BUTTONS[] = {
 };
 
 constexpr KindButton BUTTERFLY_BUTTONS[] = {
-    {ChartKind::diff_pos1, "opt_diff_pos1"},
-    {ChartKind::diff_pos2, "opt_diff_pos2"},
-    {ChartKind::diff_w1, "opt_diff_w1"},
-    {ChartKind::diff_w2, "opt_diff_w2"},
+    {ChartKind::diff_pos1, "opt_diff_pos1"}, {ChartKind::diff_pos2, "opt_diff_pos2"},
+    {ChartKind::diff_w1, "opt_diff_w1"},     {ChartKind::diff_w2, "opt_diff_w2"},
+    {ChartKind::diff_dist, "opt_diff_dist"},
 };
 
 template <std::size_t N>
@@ -62,6 +61,7 @@ bool isTimeChart(ChartKind kind) {
         case ChartKind::diff_pos2:
         case ChartKind::diff_w1:
         case ChartKind::diff_w2:
+        case ChartKind::diff_dist:
             return true;
         default:
             return false;
@@ -86,7 +86,7 @@ bool isEnergyChart(ChartKind kind) {
 
 bool isButterflyChart(ChartKind kind) {
     return kind == ChartKind::diff_pos1 || kind == ChartKind::diff_pos2 ||
-           kind == ChartKind::diff_w1 || kind == ChartKind::diff_w2;
+           kind == ChartKind::diff_w1 || kind == ChartKind::diff_w2 || kind == ChartKind::diff_dist;
 }
 
 ChartKind chartKindFromButtons(const QObject& form, bool butterflyOn) {
@@ -153,6 +153,8 @@ AxisCaptions axisCaptionsOf(ChartKind kind) {
         case ChartKind::w1_pos1:
         case ChartKind::w2_pos2:
             return {POSITION, ROTATION};
+        case ChartKind::diff_dist:
+            return {TIME, QCoreApplication::translate("Chart", "log10 avstånd (rad)")};
         default:
             return {};
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The thirteen charts the side panel can show, the option button that chooses each, and what
+// The fourteen charts the side panel can show, the option button that chooses each, and what
 // each one's legend and axis captions say.
 
 #include <QString>
@@ -25,6 +25,7 @@ enum class ChartKind {
     diff_pos2,
     diff_w1,
     diff_w2,
+    diff_dist,  // log10 of the distance between the two copies
 };
 
 // A time chart has the time within the current block on its horizontal axis, a phase chart a
@@ -49,6 +50,7 @@ inline constexpr ui::Colour POTENTIAL_COLOUR = ui::rgb(0, 128, 128);  // 0x80800
 inline constexpr ui::Colour ORIGINAL_COLOUR = KINETIC_COLOUR;         // copy 1
 inline constexpr ui::Colour COPY_COLOUR = POTENTIAL_COLOUR;           // copy 2
 inline constexpr ui::Colour PHASE_COLOUR = ui::BLACK;
+inline constexpr ui::Colour DISTANCE_COLOUR = ui::BLACK;
 
 // One row of the legend; a row without text is hidden (rectangle and label).
 struct LegendRow {

@@ -1,8 +1,10 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "charts/chart.h"
+#include "charts/divergence.h"
 #include "model/numbers.h"
 #include "ui/controls.h"
 #include "ui/surface.h"
@@ -59,8 +61,17 @@ double butterflyQuantity(ChartKind kind, const ArmValues& v) {
     }
 }
 
+// log10 of the copies' distance at sample s, for the chart that shows it (NaN elsewhere,
+// and where the copies coincide).
+double logDistanceAt(const ChartRun& run, std::int32_t s) {
+    if (run.kind != ChartKind::diff_dist || !run.butterflyOn || run.block->copies() < 2)
+        return std::numeric_limits<double>::quiet_NaN();
+    return logCopyDistance(*run.block, s);
+}
+
 // The series of a time chart; the later ones cover the earlier where they cross.
-SeriesSet timeSeries(ChartKind kind, const ArmValues& c1, const ArmValues& c2, const EnergySet& e) {
+SeriesSet timeSeries(ChartKind kind, const ArmValues& c1, const ArmValues& c2, const EnergySet& e,
+                     double logDistance) {
     switch (kind) {
         case ChartKind::pos_t:
             return {2, {{c1.pos1, ARM1_COLOUR}, {c1.pos2, ARM2_COLOUR}}};
@@ -84,6 +95,8 @@ SeriesSet timeSeries(ChartKind kind, const ArmValues& c1, const ArmValues& c2, c
             return {2,
                     {{butterflyQuantity(kind, c1), ORIGINAL_COLOUR},
                      {butterflyQuantity(kind, c2), COPY_COLOUR}}};
+        case ChartKind::diff_dist:
+            return {1, {{logDistance, DISTANCE_COLOUR}}};
         default:
             return {};
     }
@@ -233,6 +246,15 @@ void setRanges(ChartFrame& f, const ChartRun& run) {
                 : vertical(Min2(r.rot2RelMin[1], r.rot2RelMin[2]),
                            Max2(r.rot2RelMax[1], r.rot2RelMax[2]));
             break;
+        // Decades of the distance, read off the block itself.
+        case ChartKind::diff_dist: {
+            const DistanceDecades d =
+                distanceDecades(*run.block, run.blockSteps, run.samplesPerTick);
+            f.yMin = d.low;
+            f.yMax = d.high;
+            f.copiesApart = d.apart;
+            break;
+        }
         case ChartKind::none:
             break;
     }
@@ -266,7 +288,7 @@ void placePens(ChartFrame& f, PenSet& pens, EnergySet& energies, const ChartRun&
     const ArmValues c2 = run.butterflyOn ? armValues(*run.block, 2, 1, run.posAbs) : c1;
     if (isEnergyChart(run.kind))
         energies = energiesAt(run, 1);
-    const SeriesSet set = timeSeries(run.kind, c1, c2, energies);
+    const SeriesSet set = timeSeries(run.kind, c1, c2, energies, logDistanceAt(run, 1));
     for (int i = 1; i <= set.count; ++i) {
         pens.penX[i] = f.xLeftPix;
         setPenRow(f, pens, i, set.s[i - 1].value);
@@ -326,7 +348,7 @@ void plotTimeTick(ui::DrawingSurface& surface, ChartFrame& f, PenSet& pens, Ener
     }
     energies = energiesAt(run, s);
     const ArmValues c2 = run.butterflyOn ? armValues(*run.block, 2, s, run.posAbs) : c1;
-    const SeriesSet set = timeSeries(run.kind, c1, c2, energies);
+    const SeriesSet set = timeSeries(run.kind, c1, c2, energies, logDistanceAt(run, s));
     const bool onTimeAxis = std::isfinite(f.xMax - f.xMin);
     for (int i = 1; i <= set.count; ++i)
         setPenRow(f, pens, i, set.s[i - 1].value, onTimeAxis);
@@ -356,10 +378,27 @@ void placeCurveStart(const ChartControls& c, ChartFrame& f, PenSet& pens, Energy
     readValueFrame(c, f);
     f.xMin = 0.0;
     f.xMax = run.params->graphTime;
+    f.copiesApart = true;
     if (run.blockCount > 0)
         setRanges(f, run);
     if (hasFirstPoint(run))
         placePens(f, pens, energies, run);
+}
+
+void showLyapunov(const ChartControls& c, const ChartFrame& f, const ChartRun& run,
+                  const QLocale& locale) {
+    if (!c.lblLyapunov)
+        return;
+    const bool shown = run.kind == ChartKind::diff_dist;
+    c.lblLyapunov->setVisible(shown);
+    if (!shown)
+        return;
+    const QString text = run.blockCount > 0 && !f.copiesApart ? identicalCopiesText()
+                         : run.lyapunov                       ? lyapunovText(*run.lyapunov, locale)
+                                                              : lyapunovText(LyapunovFit(), locale);
+    // Set at every tick: an unchanged caption is not worth a repaint.
+    if (c.lblLyapunov->text() != text)
+        c.lblLyapunov->setText(text);
 }
 
 void redrawChart(const ChartControls& c, ChartFrame& f, PenSet& pens, EnergySet& energies,
@@ -372,12 +411,15 @@ void redrawChart(const ChartControls& c, ChartFrame& f, PenSet& pens, EnergySet&
     for (QLabel* label : c.lblBox)
         setBold(label, false);
     c.picGraph->clear();
-    if (run.kind == ChartKind::none)
+    if (run.kind == ChartKind::none) {
+        showLyapunov(c, f, run, locale);
         return;
+    }
     showLegend(c, run.kind);
     placeCurveStart(c, f, pens, energies, run);
     computeAxisCrossing(c, f, run);
     layoutAxes(c, f, run, locale);
+    showLyapunov(c, f, run, locale);
     if (!hasFirstPoint(run) || !run.curves)
         return;
     const std::int32_t n = ticksToReplay(run);

@@ -247,3 +247,20 @@ TEST_F(KeyboardTest, TabIntoAnOptionGroupLandsOnItsSelectedButton) {
     press(Qt::Key_Tab);
     EXPECT_STREQ(focusName(), "chk_RealTime");
 }
+
+// In butterfly mode the arrows walk the chart options down to the distance, and the chart
+// follows.
+TEST_F(KeyboardTest, TheArrowsReachTheDistanceChart) {
+    ctl<QAbstractButton>("chk_butterfly")->click();
+    ctl<QWidget>("opt_diff_pos1")->setFocus(Qt::OtherFocusReason);
+    for (const char* name : {"opt_diff_pos2", "opt_diff_w1", "opt_diff_w2", "opt_diff_dist"}) {
+        press(Qt::Key_Down);
+        EXPECT_STREQ(focusName(), name);
+        EXPECT_TRUE(ctl<QRadioButton>(name)->isChecked()) << name;
+    }
+    EXPECT_FALSE(ctl<QWidget>("lblLyapunov")->isHidden());
+    EXPECT_EQ(ctl<QLabel>("lbl_yAxis")->text(), "log10 avstånd (rad)");
+    press(Qt::Key_Up);
+    EXPECT_STREQ(focusName(), "opt_diff_w2");
+    EXPECT_TRUE(ctl<QWidget>("lblLyapunov")->isHidden());
+}

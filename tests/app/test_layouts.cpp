@@ -71,7 +71,7 @@ const Expected W800{
         {"chk_butterfly", {24, 400, 97, 17}},
         {"frame_charts", {16, 424, 233, 129}},
         {"frame_start_butterfly", {8, 416, 129, 145}},
-        {"frame_graph_butterfly", {160, 440, 113, 121}},
+        {"frame_graph_butterfly", {160, 428, 113, 133}},
         {"picTrindel", {352, 8, 329, 305}},
         {"picEnergy", {288, 360, 329, 161}},
         {"frameEnergy", {624, 384, 145, 100}},
@@ -227,18 +227,19 @@ const std::vector<const char*> TEXT_BOXES = {
 const std::vector<const char*> VALUE_LABELS = {"lblEk1",   "lblEp1", "lblEtot1", "lblEk2", "lblEp2",
                                                "lblEtot2", "lblEk",  "lblEp",    "lblEtot"};
 const std::vector<const char*> LABELS = {
-    "Label4",  "lbl_xMin", "lbl_xMax", "lbl_yMin",     "lbl_yMax",     "lblx(0)",
-    "lblx(1)", "lblx(2)",  "lblx(3)",  "lbl_xAxis",    "lbl_yAxis",    "lblBox1",
-    "lblBox2", "lblBox3",  "lblBox4",  "lblTorusArm1", "lblTorusArm2", "lblMessage",
+    "Label4",  "lbl_xMin",     "lbl_xMax",     "lbl_yMin",   "lbl_yMax",    "lblx(0)", "lblx(1)",
+    "lblx(2)", "lblx(3)",      "lbl_xAxis",    "lbl_yAxis",  "lblBox1",     "lblBox2", "lblBox3",
+    "lblBox4", "lblTorusArm1", "lblTorusArm2", "lblMessage", "lblLyapunov",
 };
 const std::vector<const char*> BUTTONS = {"cmdStart", "cmdPaus", "cmdStop", "cmdDefault",
                                           "cmdShow"};
 const std::vector<const char*> CHECK_BOXES = {"chk_RealTime", "chk_butterfly", "chk_backside",
                                               "chk_circles"};
 const std::vector<const char*> OPTIONS = {
-    "opt_PosAbs",  "opt_PosRel",  "opt_Energy",    "opt_pos_t",     "opt_w_t",     "opt_E1_E2",
-    "opt_Ek_Ep",   "opt_Ekp12",   "opt_None",      "opt_pos2_pos1", "opt_w2_w1",   "opt_torus",
-    "opt_w1_pos1", "opt_w2_pos2", "opt_diff_pos1", "opt_diff_pos2", "opt_diff_w1", "opt_diff_w2",
+    "opt_PosAbs",    "opt_PosRel",  "opt_Energy",  "opt_pos_t",     "opt_w_t",
+    "opt_E1_E2",     "opt_Ek_Ep",   "opt_Ekp12",   "opt_None",      "opt_pos2_pos1",
+    "opt_w2_w1",     "opt_torus",   "opt_w1_pos1", "opt_w2_pos2",   "opt_diff_pos1",
+    "opt_diff_pos2", "opt_diff_w1", "opt_diff_w2", "opt_diff_dist",
 };
 const std::vector<const char*> SCROLL_BARS = {"scr_m1Pos", "scr_m2Pos"};
 const std::vector<const char*> FRAMES = {
@@ -309,6 +310,7 @@ const std::map<std::string, std::string> CONTAINERS = {
     {"opt_diff_pos2", "frame_graph_butterfly"},
     {"opt_diff_w1", "frame_graph_butterfly"},
     {"opt_diff_w2", "frame_graph_butterfly"},
+    {"opt_diff_dist", "frame_graph_butterfly"},
     {"picTrindel", ""},
     {"picTrinBuf", ""},
     {"picEnergy", ""},
@@ -353,6 +355,7 @@ const std::map<std::string, std::string> CONTAINERS = {
     {"lblx(3)", "picGraph"},
     {"lbl_xAxis", "picGraph"},
     {"lbl_yAxis", "picGraph"},
+    {"lblLyapunov", "picGraph"},
     {"xTickMin", "picGraph"},
     {"xTickMax", "picGraph"},
     {"yTickMin", "picGraph"},
@@ -405,6 +408,7 @@ const std::map<std::string, QString> CAPTIONS = {
     {"opt_diff_pos2", "Arm2"},
     {"opt_diff_w1", "Arm1"},
     {"opt_diff_w2", "Arm2"},
+    {"opt_diff_dist", "Avstånd"},
     {"chk_backside", "Baksida"},
     {"chk_circles", "Hjälplinjer"},
     {"lblTorusArm1", "Arm1"},

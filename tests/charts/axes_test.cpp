@@ -409,6 +409,8 @@ const LegendCase LEGENDS[] = {
      {{CC00000, "Original"}, {C808000, "Kopia"}},
      "Tid (s)",
      "Rotation (varv/s)"},
+    // One curve, named by its axis.
+    {ChartKind::diff_dist, {}, "Tid (s)", "log10 avstånd (rad)"},
 };
 
 class Legend : public ChartTest, public ::testing::WithParamInterface<LegendCase> {};
@@ -496,6 +498,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"opt_diff_pos2", ChartKind::diff_pos2, true, false},
                       ButtonCase{"opt_diff_w1", ChartKind::diff_w1, true, false},
                       ButtonCase{"opt_diff_w2", ChartKind::diff_w2, true, false},
+                      ButtonCase{"opt_diff_dist", ChartKind::diff_dist, true, false},
                       ButtonCase{"opt_torus", ChartKind::none, false, false}),
     DescribedName());
 
@@ -537,7 +540,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, BeforeFirstStart,
                                            FixedPlace{ChartKind::w2_w1, false, (68 + 388) / 2, 131},
                                            FixedPlace{ChartKind::E1_E2, false, 68, 262 * 3 / 4},
                                            FixedPlace{ChartKind::Ekp12, false, 68, 262 * 3 / 4},
-                                           FixedPlace{ChartKind::diff_w2, true, 68, 131}),
+                                           FixedPlace{ChartKind::diff_w2, true, 68, 131},
+                                           FixedPlace{ChartKind::diff_dist, true, 68, 131}),
                          DescribedName());
 
 TEST_F(ChartTest, AfterStopTheAxesStayAndTheEndLabelsKeepTheirCaptions) {

@@ -49,7 +49,7 @@ inline ui::LayoutSpec chartLayout() {
     }
     add({"frame_graph_butterfly", ControlKind::frame, "", "Visa", 220, 10, 200, 120});
     const char* butterflyOptions[] = {"opt_diff_pos1", "opt_diff_pos2", "opt_diff_w1",
-                                      "opt_diff_w2"};
+                                      "opt_diff_w2", "opt_diff_dist"};
     top = 20;
     for (const char* name : butterflyOptions) {
         add({name, ControlKind::option, "frame_graph_butterfly", name, 10, top, 150, 20,
@@ -81,6 +81,8 @@ inline ui::LayoutSpec chartLayout() {
     add({"lbl_yAxis", ControlKind::label, "picGraph", "y", 60, 8, 0, 0, label});
     add({"lbl_xAxis", ControlKind::label, "picGraph", "xAxis", 416, 124, 0, 0, label});
     add({"Frame_Info", ControlKind::plainFrame, "picGraph", "", 416, 48, 105, 102});
+    add({"lblLyapunov", ControlKind::label, "picGraph", "", 158, 8, 230, 14,
+         ui::HIDDEN | ui::RIGHT});
     const int rowTops[] = {8, 32, 56, 79};
     const int labelLeft[] = {32, 32, 34, 34};
     const char* boxes[] = {"box1", "box2", "box3", "box4"};
@@ -99,9 +101,9 @@ inline ui::LayoutSpec chartLayout() {
 
 // The kind's name as the code spells it, for test names and messages.
 inline std::string kindName(ChartKind kind) {
-    static const char* const names[] = {"none",      "pos_t",     "pos2_pos1", "w_t",     "w2_w1",
-                                        "E1_E2",     "Ek_Ep",     "Ekp12",     "w1_pos1", "w2_pos2",
-                                        "diff_pos1", "diff_pos2", "diff_w1",   "diff_w2"};
+    static const char* const names[] = {
+        "none",    "pos_t",   "pos2_pos1", "w_t",       "w2_w1",   "E1_E2",   "Ek_Ep",    "Ekp12",
+        "w1_pos1", "w2_pos2", "diff_pos1", "diff_pos2", "diff_w1", "diff_w2", "diff_dist"};
     return names[static_cast<int>(kind)];
 }
 

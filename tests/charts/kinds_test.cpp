@@ -148,6 +148,34 @@ class ChartKinds : public ChartTest, public ::testing::WithParamInterface<KindCa
     }
 
     static Span turns(double low, double high) { return {low / TURN, high / TURN}; }
+
+    // Into (-PI, PI], a turn at a time.
+    static double reduced(double a) {
+        while (a > PI)
+            a -= 2 * PI;
+        while (a <= -PI)
+            a += 2 * PI;
+        return a;
+    }
+    // log10 of the distance of the two copies' arm directions at sample s.
+    double logDistance(std::int32_t s) const {
+        const double d1 = reduced(block.angle1(2, s) - block.angle1(1, s));
+        const double d2 = reduced(block.angle1(2, s) + block.angle2(2, s) -
+                                  (block.angle1(1, s) + block.angle2(1, s)));
+        return std::log10(std::sqrt(d1 * d1 + d2 * d2));
+    }
+    // The whole decades around log10 d over the shown samples where the copies differ.
+    Span distanceDecades() const {
+        double low = 1e300, high = -1e300;
+        for (std::int32_t s = 0; s <= 10000; s += 20) {
+            const double v = logDistance(s);
+            if (std::isfinite(v)) {
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        }
+        return {std::floor(low), std::ceil(high)};
+    }
     // Copy 1's and copy 2's ranges together.
     static Span both(const double (&low)[3], const double (&high)[3]) {
         return turns(std::min(low[1], low[2]), std::max(high[1], high[2]));
@@ -217,6 +245,9 @@ class ChartKinds : public ChartTest, public ::testing::WithParamInterface<KindCa
             case ChartKind::diff_w2:
                 copies(&Shown::rot2,
                        abs ? both(r.rot2AbsMin, r.rot2AbsMax) : both(r.rot2RelMin, r.rot2RelMax));
+                break;
+            case ChartKind::diff_dist:
+                time({{logDistance(s), ui::BLACK}}, distanceDecades());
                 break;
             case ChartKind::pos2_pos1:
                 phase(c1.pos1, c1.pos2, ui::BLACK, pos1, pos2);
@@ -335,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{ChartKind::diff_pos1, true}, KindCase{ChartKind::diff_pos1, false},
                       KindCase{ChartKind::diff_pos2, true}, KindCase{ChartKind::diff_pos2, false},
                       KindCase{ChartKind::diff_w1, true}, KindCase{ChartKind::diff_w1, false},
-                      KindCase{ChartKind::diff_w2, true}, KindCase{ChartKind::diff_w2, false}),
+                      KindCase{ChartKind::diff_w2, true}, KindCase{ChartKind::diff_w2, false},
+                      KindCase{ChartKind::diff_dist, true}, KindCase{ChartKind::diff_dist, false}),
     DescribedName());
 
 }  // namespace
