@@ -75,6 +75,26 @@
         <source>arm2 (varv/s)</source>
         <translation>arm2 (rev/s)</translation>
     </message>
+    <message>
+        <source>log10 avstånd (rad)</source>
+        <translation>log10 distance (rad)</translation>
+    </message>
+    <message>
+        <source>λ: –</source>
+        <translation>λ: –</translation>
+    </message>
+    <message>
+        <source>λ ≈ %1 1/s</source>
+        <translation>λ ≈ %1 1/s</translation>
+    </message>
+    <message>
+        <source>%1, fördubblingstid %2 s</source>
+        <translation>%1, doubling time %2 s</translation>
+    </message>
+    <message>
+        <source>Kopiorna är lika: avståndet är 0.</source>
+        <translation>The copies are identical: the distance is 0.</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -402,6 +422,10 @@
     <message>
         <source>Hjälplinjer</source>
         <translation>Grid lines</translation>
+    </message>
+    <message>
+        <source>Avstånd</source>
+        <translation>Distance</translation>
     </message>
 </context>
 <context>

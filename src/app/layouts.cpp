@@ -583,7 +583,8 @@ void addButterflyView(Builder& b, const Places& p) {
         }
     }
     // The distance of the two copies belongs to neither arm: an option of its own, below.
-    b.option("opt_diff_dist", frame, "Avstånd", {SIDE, tops[2], INDENT + width, OPTION});
+    b.option("opt_diff_dist", frame, frmTrindel::tr("Avstånd"),
+             {SIDE, tops[2], INDENT + width, OPTION});
 }
 
 void addArmsView(Builder& b, const Places& p) {

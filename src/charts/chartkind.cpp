@@ -154,7 +154,7 @@ AxisCaptions axisCaptionsOf(ChartKind kind) {
         case ChartKind::w2_pos2:
             return {POSITION, ROTATION};
         case ChartKind::diff_dist:
-            return {TIME, QCoreApplication::translate("Chart", "log10 avstånd (rad)")};
+            return {TIME, Chart::tr("log10 avstånd (rad)")};
         default:
             return {};
     }

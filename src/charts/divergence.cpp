@@ -14,9 +14,10 @@ namespace {
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 constexpr double SECONDS_PER_SAMPLE = 0.001;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Chart", text);
-}
+// The chart's texts share the charts' translation context.
+struct Chart {
+    Q_DECLARE_TR_FUNCTIONS(Chart)
+};
 
 // Two decimals, no grouping, the plain minus sign; only the decimal separator is the
 // user's. A value that rounds to zero is written without a sign.
@@ -98,17 +99,17 @@ bool LyapunovFit::ready() const {
 
 QString lyapunovText(const LyapunovFit& fit, const QLocale& locale) {
     if (!fit.ready())
-        return tr("λ: –");
+        return Chart::tr("λ: –");
     const double lambda = fit.exponent();
-    const QString rate = tr("λ ≈ %1 1/s").arg(twoDecimals(lambda, locale));
+    const QString rate = Chart::tr("λ ≈ %1 1/s").arg(twoDecimals(lambda, locale));
     const double doubling = std::log(2.0) / lambda;
     if (!(lambda > 0.0) || !std::isfinite(doubling))
         return rate;
-    return tr("%1, fördubblingstid %2 s").arg(rate, twoDecimals(doubling, locale));
+    return Chart::tr("%1, fördubblingstid %2 s").arg(rate, twoDecimals(doubling, locale));
 }
 
 QString identicalCopiesText() {
-    return tr("Kopiorna är lika: avståndet är 0.");
+    return Chart::tr("Kopiorna är lika: avståndet är 0.");
 }
 
 }  // namespace trindel::charts

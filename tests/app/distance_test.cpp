@@ -148,6 +148,30 @@ TEST_F(DistanceView, StartStopAndButterflyModeResetTheFit) {
     EXPECT_EQ(estimate()->text(), "λ: –");
 }
 
+// "Visa" during a run goes on with other parameters: another pendulum, whose growth rate is
+// fitted afresh from the sample shown, as from a Start there.
+TEST_F(DistanceView, VisaDuringARunFitsAfreshFromTheSampleShown) {
+    butterflyDistance();
+    program->cmdStart_Click();
+    ticks(150);
+    ASSERT_NE(estimate()->text(), "λ: –");
+    field("txtArm2Mass")->setText("600");
+    ctl<QPushButton>("cmdShow")->click();
+    ASSERT_GT(program->blockCount, 0);
+    EXPECT_EQ(program->lyapunov.ticksUsed(), 0);
+    EXPECT_EQ(estimate()->text(), "λ: –");
+    const int visaAt = program->elapsedMs;
+    std::vector<Tick> ticks = {{0.0, shownDistance(*program)}};
+    for (int i = 0; i < 160; ++i) {
+        program->timer_Timer();
+        ticks.push_back({(program->elapsedMs - visaAt) / 1000.0, shownDistance(*program)});
+    }
+    const ExpectedFit expected = fitOf(ticks);
+    ASSERT_GE(expected.span, 2.0);
+    EXPECT_NEAR(program->lyapunov.exponent(), expected.lambda, 1e-9);
+    EXPECT_EQ(estimate()->text(), expectedText(expected.lambda));
+}
+
 // Copies without differences: nothing drawn, whole block or real time, and the chart says
 // why.
 TEST_F(DistanceView, IdenticalCopiesDrawNothingAndSaySo) {
