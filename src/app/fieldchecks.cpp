@@ -147,16 +147,18 @@ QString differenceProblem(const FieldReadings& r) {
 }
 
 QString showRefusal(const FieldReadings& r) {
-    for (const QString& problem : {parameterProblem(r.typed), startEntryProblem(r)}) {
-        if (!problem.isEmpty())
-            return problem;
-    }
-    return startProblem(r.typed, r.start);
+    // One at a time: each check may rely on the fields before it being numbers.
+    if (QString problem = parameterProblem(r.typed); !problem.isEmpty())
+        return problem;
+    if (QString problem = startEntryProblem(r); !problem.isEmpty())
+        return problem;
+    if (QString problem = startProblem(r.typed, r.start); !problem.isEmpty())
+        return problem;
+    return differenceProblem(r);
 }
 
 QString startRefusal(const FieldReadings& r) {
-    QString problem = showRefusal(r);
-    return problem.isEmpty() ? differenceProblem(r) : problem;
+    return showRefusal(r);
 }
 
 QString refreshRefusal(const FieldReadings& r) {

@@ -41,10 +41,12 @@ QString startProblem(const ModelParams& p, const StartValues& v);
 // A difference too large, in butterfly mode only: only there do the differences count.
 QString differenceProblem(const FieldReadings& r);
 
-// What "Visa" refuses: the typed parameters, then the starting state with them.
+// What "Visa" refuses: the typed parameters, then the starting state with them, then (in
+// butterfly mode) a difference. Whatever the message line says of the fields holds "Visa" back,
+// so that nothing is taken while a field stands refused.
 QString showRefusal(const FieldReadings& r);
 
-// What Start refuses: as "Visa", then a difference.
+// What Start refuses: the same as "Visa".
 QString startRefusal(const FieldReadings& r);
 
 // What a refresh refuses: the starting state with the parameters in force.

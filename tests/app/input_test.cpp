@@ -371,14 +371,22 @@ TEST_F(InputTest, ATextThatIsNotOneNumberIsRefusedWithTheFieldNamed) {
             EXPECT_EQ(program->message(), QString::fromUtf8(c.message));
             EXPECT_EQ(c.value(*program), inForce);
             EXPECT_TRUE(shown() == before);
+            // "Visa" takes no other field either: a width typed beside it waits.
+            const char* other = c.field == std::string_view("txtArm2W") ? "txtArm1W" : "txtArm2W";
+            const QString otherKept = field(other)->text();
+            const trindel::ModelParams params = program->params;
+            field(other)->setText("33");
             program->cmdShow_Click();
             EXPECT_EQ(program->message(), QString::fromUtf8(c.message));
+            EXPECT_EQ(program->params.arm1.width, params.arm1.width);
+            EXPECT_EQ(program->params.arm2.width, params.arm2.width);
             program->cmdStart_Click();
             EXPECT_FALSE(running());
             EXPECT_EQ(program->message(), QString::fromUtf8(c.message));
             EXPECT_EQ(c.value(*program), inForce);
             EXPECT_TRUE(shown() == before);
             // Mended, the line clears as the field is left, and Start runs.
+            field(other)->setText(otherKept);
             field(c.field)->setText(kept);
             leave(c.field);
             EXPECT_TRUE(program->message().isEmpty()) << program->message().toStdString();
