@@ -18,6 +18,7 @@
 #include "app/translation.h"
 #include "program_fixture.h"
 #include "ui/form.h"
+#include "ui/surface.h"
 
 namespace {
 
@@ -233,9 +234,38 @@ class EnglishWindowTest : public ProgramTest, public ::testing::WithParamInterfa
         }
     }
 
+    // The texts lying on a picture (axis captions, tick and end labels, the legend, the torus
+    // labels and check boxes) keep clear of each other once they have taken their English size.
+    void expectNoOverlapOnPictures(const std::string& mode) const {
+        for (const auto* surface :
+             program->mainForm->findChildren<trindel::ui::DrawingSurface*>()) {
+            if (!surface->isVisibleTo(program->mainForm.get()))
+                continue;
+            // The legend's frame is only a holder: its rows count, each where it lies.
+            const QWidget* canvas = surface->canvas();
+            std::vector<std::pair<const QWidget*, QRect>> shown;
+            for (const QWidget* w : canvas->findChildren<QWidget*>()) {
+                const auto* label = qobject_cast<const QLabel*>(w);
+                const bool text =
+                    (label && !label->text().isEmpty()) || qobject_cast<const QAbstractButton*>(w);
+                if (text && w->isVisibleTo(canvas))
+                    shown.emplace_back(w, QRect(w->mapTo(canvas, QPoint(0, 0)), w->size()));
+            }
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                    EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
+                        << mode << ": " << shown[i].first->objectName().toStdString()
+                        << " overlaps " << shown[j].first->objectName().toStdString() << " on "
+                        << surface->objectName().toStdString();
+                }
+            }
+        }
+    }
+
     void expectEnglish(const std::string& mode) const {
         expectTranslated(mode);
         expectFitting(mode);
+        expectNoOverlapOnPictures(mode);
     }
 };
 
