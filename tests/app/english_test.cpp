@@ -152,13 +152,16 @@ void PrintTo(const Screen& s, std::ostream* os) {
 class EnglishWindowTest : public ProgramTest, public ::testing::WithParamInterface<Screen> {
   protected:
     void SetUp() override {
+        localeBefore_ = QLocale();
         ASSERT_TRUE(trindel::installTranslation(qtApp(), QLocale(QStringLiteral("en_US"))));
         start(GetParam().size);
     }
     void TearDown() override {
         program.reset();
         trindel::installTranslation(qtApp(), QLocale::c());
+        QLocale::setDefault(localeBefore_);
     }
+    QLocale localeBefore_;
 
     std::vector<QWidget*> controls() const {
         std::vector<QWidget*> all = {program->mainForm.get()};
@@ -390,6 +393,31 @@ TEST_P(EnglishWindowTest, TheFastSpinWarningIsInEnglish) {
     program->cmdStart_Click();
     EXPECT_EQ(program->message(), "Rotation too fast for the 1 ms time step.");
     expectEnglish("warned");
+}
+
+// The language and the decimal separator are the locale's two separate choices: English words
+// beside decimal commas, and a field still read with either separator.
+TEST_P(EnglishWindowTest, NumbersKeepTheLocalesSeparator) {
+    program.reset();
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    start(GetParam().size);
+    const QString cell = ctl<QLabel>("lblEk1")->text();
+    EXPECT_TRUE(cell.contains(u',')) << cell.toStdString();
+    EXPECT_FALSE(cell.contains(u'.')) << cell.toStdString();
+    select("opt_pos_t");
+    // A 5-second axis has its first tick at 1.25 s.
+    field("txtGraphTime")->setText("5");
+    program->cmdStart_Click();
+    ticks(1);
+    const QString tick = ctl<QLabel>("lblx(0)")->text();
+    EXPECT_TRUE(tick.startsWith("1,2")) << tick.toStdString();
+    EXPECT_FALSE(tick.contains(u'.')) << tick.toStdString();
+    EXPECT_EQ(ctl<QLabel>("lbl_xAxis")->text(), "Time (s)");
+    program->cmdStop_Click();
+    field("txtGraphTime")->setText("2,5");
+    ctl<QPushButton>("cmdShow")->click();
+    EXPECT_EQ(program->params.graphTime, 2.5);
+    EXPECT_EQ(program->message(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, EnglishWindowTest,
