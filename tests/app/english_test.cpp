@@ -163,6 +163,11 @@ class EnglishWindowTest : public ProgramTest, public ::testing::WithParamInterfa
     }
     QLocale localeBefore_;
 
+    std::vector<QRadioButton*> optionsIn(const char* frame) const {
+        const QList<QRadioButton*> found = ctl<QWidget>(frame)->findChildren<QRadioButton*>();
+        return {found.begin(), found.end()};
+    }
+
     std::vector<QWidget*> controls() const {
         std::vector<QWidget*> all = {program->mainForm.get()};
         for (QWidget* w : program->mainForm->findChildren<QWidget*>()) {
@@ -274,25 +279,21 @@ class EnglishWindowTest : public ProgramTest, public ::testing::WithParamInterfa
 
 TEST_P(EnglishWindowTest, EveryCaptionIsEnglishAndFitsInEveryView) {
     expectEnglish("start");
-    const char* views[] = {"opt_None",    "opt_pos_t",   "opt_w_t",       "opt_E1_E2",
-                           "opt_Ek_Ep",   "opt_Ekp12",   "opt_pos2_pos1", "opt_w2_w1",
-                           "opt_w1_pos1", "opt_w2_pos2", "opt_torus",     "opt_Energy"};
-    for (const char* view : views) {
-        select(view);
-        expectEnglish(std::string("stopped, ") + view);
-    }
+    const std::vector<QRadioButton*> views = optionsIn("frame_charts");
+    ASSERT_FALSE(views.empty());
+    const auto everyView = [&](const std::string& mode, int ticksEach) {
+        for (QRadioButton* view : views) {
+            view->click();
+            ticks(ticksEach);
+            expectEnglish(mode + ", " + view->objectName().toStdString());
+        }
+    };
+    everyView("stopped", 0);
     ctl<QCheckBox>("chk_RealTime")->click();
     program->cmdStart_Click();
-    for (const char* view : views) {
-        select(view);
-        ticks(3);
-        expectEnglish(std::string("running, ") + view);
-    }
+    everyView("running", 3);
     ctl<QPushButton>("cmdPaus")->click();
-    for (const char* view : views) {
-        select(view);
-        expectEnglish(std::string("paused, ") + view);
-    }
+    everyView("paused", 0);
     ctl<QPushButton>("cmdStop")->click();
     expectEnglish("stopped again");
 }
@@ -311,16 +312,56 @@ TEST_P(EnglishWindowTest, PauseSpeaksEnglishOnTheButtonAndInTheCaption) {
 
 TEST_P(EnglishWindowTest, ButterflyModeIsEnglishAndFits) {
     ctl<QCheckBox>("chk_butterfly")->click();
-    const char* views[] = {"opt_diff_pos1", "opt_diff_pos2", "opt_diff_w1", "opt_diff_w2"};
-    for (const char* view : views) {
-        select(view);
-        expectEnglish(std::string("butterfly, ") + view);
+    const std::vector<QRadioButton*> views = optionsIn("frame_graph_butterfly");
+    ASSERT_FALSE(views.empty());
+    const auto everyView = [&](const std::string& mode, int ticksEach) {
+        for (QRadioButton* view : views) {
+            view->click();
+            ticks(ticksEach);
+            expectEnglish(mode + ", " + view->objectName().toStdString());
+        }
+    };
+    everyView("butterfly, stopped", 0);
+    // Long enough for the chart's estimates to have something to say.
+    field("txtGraphTime")->setText("2");
+    program->cmdStart_Click();
+    everyView("butterfly, running", 100);
+    ctl<QPushButton>("cmdPaus")->click();
+    everyView("butterfly, paused", 0);
+    ctl<QPushButton>("cmdStop")->click();
+    for (const char* difference :
+         {"txtDiffPosArm1", "txtDiffPosArm2", "txtDiffRotArm1", "txtDiffRotArm2"}) {
+        field(difference)->setText("0");
     }
     program->cmdStart_Click();
-    ticks(3);
-    expectEnglish("butterfly, running");
-    ctl<QPushButton>("cmdPaus")->click();
-    expectEnglish("butterfly, paused");
+    everyView("butterfly, identical copies", 20);
+}
+
+// The longest texts a chart's own estimate line can show, on every chart that shows it.
+TEST_P(EnglishWindowTest, TheLongestEstimateFitsItsChart) {
+    ctl<QCheckBox>("chk_butterfly")->click();
+    auto* estimate = ctl<QLabel>("lblLyapunov");
+    ASSERT_NE(estimate, nullptr);
+    const QString rate = english("Chart", "λ ≈ %1 1/s");
+    const QString longest[] = {
+        rate.arg("-10.00"),
+        english("Chart", "%1, fördubblingstid %2 s").arg(rate.arg("10.00"), "100.00"),
+        english("Chart", "Kopiorna är lika: avståndet är 0."),
+    };
+    int shown = 0;
+    for (QRadioButton* view : optionsIn("frame_graph_butterfly")) {
+        view->click();
+        if (estimate->isHidden())
+            continue;
+        ++shown;
+        for (const QString& text : longest) {
+            EXPECT_FALSE(hasSwedishLetter(text)) << text.toStdString();
+            estimate->setText(text);
+            expectFits(estimate, view->objectName().toStdString() + ": ");
+            expectNoOverlapOnPictures(text.toStdString());
+        }
+    }
+    EXPECT_GT(shown, 0);
 }
 
 // Every message the line can show, with its longest values, in every view.
