@@ -13,9 +13,11 @@
 #include <cmath>
 #include <limits>
 
+#include "display/energytable_access.h"
 #include "model/drift.h"
 #include "model/motion.h"
 #include "model/numbers.h"
+#include "ui/access.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 #include "ui/surface.h"
@@ -98,13 +100,13 @@ QString frmProgram::message() const {
 }
 
 void frmProgram::showMessage(const QString& text) {
-    QLabel* line = ctl<QLabel>("lblMessage");
-    line->setText(text);
+    auto* line = ctl<ui::MessageLine>("lblMessage");
+    line->setMessage(text);
     line->setVisible(true);
 }
 
 void frmProgram::clearMessage() {
-    ctl<QLabel>("lblMessage")->clear();
+    ctl<ui::MessageLine>("lblMessage")->setMessage(QString());
 }
 
 // A problem in the fields comes first; while there is none, the line tells of the run.
@@ -139,11 +141,13 @@ void frmProgram::Form_Load(QRect available, QMargins frame) {
     butterflyOn = false;
     layout = chooseLayout(available.size(), frame);
     sidePanelTop = layout == LayoutId::w1200 ? 30 : 10;
+    display::installEnergyTableAccess();
     mainForm = std::make_unique<ui::Form>(layoutSpec(layout), this);
     mainForm->setAttribute(Qt::WA_QuitOnClose);
     chartControls_ = charts::ChartControls::find(*mainForm);
     torusControls_ = torus::TorusControls::find(*mainForm);
     energyControls_ = display::EnergyControls::find(*mainForm);
+    display::quietEnergyCells(energyControls_);
     QLabel* messageLine = ctl<QLabel>("lblMessage");
     QPalette palette = messageLine->palette();
     palette.setColor(QPalette::WindowText, QColor(176, 0, 0));
@@ -902,8 +906,8 @@ void frmProgram::redrawChart() {
     charts::redrawChart(chartControls_, chartFrame, pens, energies, chartRun());
 }
 
-// The chart area tells screen readers which chart it shows, in the words of the option that
-// chose it.
+// The chart area is named for screen readers by the chart it shows, in the words of the option
+// that chose it.
 void frmProgram::describeChart() {
     const char* frame = butterflyOn ? "frame_graph_butterfly" : "frame_charts";
     QString chart;
@@ -915,7 +919,11 @@ void frmProgram::describeChart() {
     }
     if (butterflyOn)
         chart = ui::plainCaption(ctl<QCheckBox>("chk_butterfly")->text()) + ", " + chart;
-    ctl<QWidget>("picGraph")->setAccessibleDescription(tr("Diagram: %1").arg(chart));
+    // Each name given is told to screen readers, so only a new one is given.
+    const QString name = tr("Diagram: %1").arg(chart);
+    auto* picGraph = ctl<QWidget>("picGraph");
+    if (picGraph->accessibleName() != name)
+        picGraph->setAccessibleName(name);
 }
 
 void frmProgram::redrawTorus() {

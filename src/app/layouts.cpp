@@ -286,9 +286,6 @@ class Builder {
     }
     // What screen readers say for the control added last.
     void nameLast(const QString& name) { controls_.back().accessibleName = name; }
-    void describeLast(const QString& description) {
-        controls_.back().accessibleDescription = description;
-    }
     std::vector<ControlSpec> take() { return std::move(controls_); }
 
   private:
@@ -589,7 +586,7 @@ void addButterflyView(Builder& b, const Places& p) {
 
 void addArmsView(Builder& b, const Places& p) {
     b.add("picTrindel", ControlKind::surface, "", "", p.picTrindel);
-    b.describeLast(frmTrindel::tr("Pendelns armar"));
+    b.nameLast(frmTrindel::tr("Pendelns armar"));
     b.add("picTrinBuf", ControlKind::surface, "", "", p.picTrindel, ui::HIDDEN);
 }
 
@@ -597,7 +594,7 @@ void addArmsView(Builder& b, const Places& p) {
 void addEnergyBars(Builder& b, const Places& p) {
     const char* pic = "picEnergy";
     b.add(pic, ControlKind::surface, "", "", p.picEnergy);
-    b.describeLast(frmTrindel::tr("Energistaplar"));
+    b.nameLast(frmTrindel::tr("Energistaplar"));
     b.label("lblEnergy", pic, frmTrindel::tr("Energi"), {8, 0, 48, TEXT});
     struct Bar {
         const char* box;
@@ -670,6 +667,8 @@ void addEnergyTable(Builder& b, const Places& p) {
 void addChart(Builder& b, const Places& p) {
     const char* pic = "picGraph";
     b.add(pic, ControlKind::surface, "", "", p.picGraph, ui::HIDDEN);
+    // Until a chart is drawn; then the chart's own name.
+    b.nameLast(frmTrindel::tr("Diagram"));
 
     const char* info = "Frame_Info";
     b.add(info, ControlKind::plainFrame, pic, "", p.frameInfo);
@@ -734,7 +733,7 @@ void addChart(Builder& b, const Places& p) {
 void addTorus(Builder& b, const Places& p) {
     const char* pic = "picTorus";
     b.add(pic, ControlKind::surface, "", "", p.picTorus, ui::HIDDEN);
-    b.describeLast(frmTrindel::tr(TORUS_VIEW));
+    b.nameLast(frmTrindel::tr(TORUS_VIEW));
     const int innerWidth = p.picTorus.width - 2 * ui::DrawingSurface::BORDER;
     const int innerHeight = p.picTorus.height - 2 * ui::DrawingSurface::BORDER;
     constexpr int width = 84;
@@ -764,7 +763,7 @@ ui::LayoutSpec build(const Places& p) {
     addEnergyTable(b, p);
     addChart(b, p);
     addTorus(b, p);
-    b.label("lblMessage", "", "", p.message, ui::WRAP);
+    b.label("lblMessage", "", "", p.message, ui::WRAP | ui::ALERT);
     b.add("timer", ControlKind::timer, "", "", {0, 0, 0, 0});
     return {p.name, "Trindeln", p.width, p.height, FONT_POINTS, b.take()};
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "display/armswords.h"
 #include "model/numbers.h"
+#include "ui/access.h"
 
 namespace trindel::display {
 
@@ -97,6 +99,7 @@ void drawArms(ui::DrawingSurface& picTrinBuf, ui::DrawingSurface& picTrindel,
     drawArm2(picTrinBuf, geometry, params, a1, params.arm1.halfLength, a2, params.arm2.halfLength,
              params.arm2.extraPos, axleX, axleY);
     picTrindel.assignImage(picTrinBuf);
+    ui::describePicture(&picTrindel, armsWords(a1, a2));
 }
 
 void drawArm1(ui::DrawingSurface& picTrinBuf, const ArmsGeometry& geometry,

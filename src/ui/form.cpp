@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "ui/access.h"
 #include "ui/controls.h"
 #include "ui/surface.h"
 
@@ -47,6 +48,7 @@ QString plainCaption(const QString& caption) {
 }
 
 Form::Form(const LayoutSpec& layout, QObject* handlers) : handlers_(handlers) {
+    installAccessibility();
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
     QFont f = font();
@@ -133,7 +135,13 @@ void Form::add(const ControlSpec& entry) {
         }
         case ControlKind::label:
         case ControlKind::valueLabel: {
-            auto* label = new QLabel(entry.caption, parent);
+            QLabel* label = nullptr;
+            if (entry.flags & ALERT) {
+                label = new MessageLine(parent);
+                label->setText(entry.caption);
+            } else {
+                label = new QLabel(entry.caption, parent);
+            }
             if (entry.kind == ControlKind::valueLabel) {
                 fillBackground(label, Qt::white);
                 label->setFrameStyle(QFrame::Box | QFrame::Plain);

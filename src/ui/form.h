@@ -42,6 +42,7 @@ enum ControlFlag : unsigned {
     AUTOSIZE = 1u << 6,     // label sizes itself to its caption
     RIGHT = 1u << 7,        // label text right-aligned
     WRAP = 1u << 8,         // label text wraps at the label's width, from its top left
+    ALERT = 1u << 9,        // label is a MessageLine: what it comes to say is announced
 };
 
 struct ControlSpec {
@@ -54,7 +55,7 @@ struct ControlSpec {
     const char* buddy = "";  // for labels with a mnemonic: the control it focuses
     Colour colour = 0;       // fill colour of shapes and the colour of lines
     // What screen readers say: the name of a control whose own caption does not say what it
-    // is (text boxes, scroll bars), and what a drawing surface shows.
+    // is (text boxes, scroll bars) or of a drawing surface (what it shows).
     QString accessibleName = {};
     QString accessibleDescription = {};
 };

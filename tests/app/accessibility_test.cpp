@@ -1,6 +1,6 @@
 // What a screen reader is told: every field and scroll bar is named by the label the window
-// shows beside it, with its arm, and the drawing surfaces say what they show as the view
-// changes. Checked through Qt's accessibility interfaces, in all three layouts.
+// shows beside it, with its arm, and the drawing surfaces are pictures named by what they show
+// as the view changes. Checked through Qt's accessibility interfaces, in all three layouts.
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -18,11 +18,6 @@ namespace {
 QString spokenName(const QWidget* widget) {
     QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
     return ai ? ai->text(QAccessible::Name) : QString();
-}
-
-QString spokenDescription(const QWidget* widget) {
-    QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
-    return ai ? ai->text(QAccessible::Description) : QString();
 }
 
 // A label's text as it is heard: no mnemonic ampersand, single blanks, no closing colon.
@@ -46,8 +41,11 @@ class AccessibilityTest : public ProgramTest, public ::testing::WithParamInterfa
         ASSERT_EQ(program->layout, GetParam().layout);
     }
     QString nameOf(const char* control) const { return spokenName(ctl<QWidget>(control)); }
-    QString descriptionOf(const char* surface) const {
-        return spokenDescription(ctl<DrawingSurface>(surface));
+    // A surface's name, if it is given to screen readers as a picture.
+    QString pictureNamed(const char* surface) const {
+        QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(ctl<QWidget>(surface));
+        return ai && ai->role() == QAccessible::Graphic ? ai->text(QAccessible::Name)
+                                                        : QStringLiteral("(no picture)");
     }
     void select(const char* option) { ctl<QRadioButton>(option)->click(); }
 };
@@ -124,9 +122,9 @@ TEST_P(AccessibilityTest, EveryFieldAndScrollBarHasANameOfItsOwn) {
 }
 
 TEST_P(AccessibilityTest, SurfacesSayWhatTheyShowAsTheViewChanges) {
-    EXPECT_EQ(descriptionOf("picTrindel"), "Pendelns armar");
-    EXPECT_EQ(descriptionOf("picEnergy"), "Energistaplar");
-    EXPECT_EQ(descriptionOf("picTorus"), QString::fromUtf8("Läge på torus"));
+    EXPECT_EQ(pictureNamed("picTrindel"), "Pendelns armar");
+    EXPECT_EQ(pictureNamed("picEnergy"), "Energistaplar");
+    EXPECT_EQ(pictureNamed("picTorus"), QString::fromUtf8("Läge på torus"));
 
     struct Chart {
         const char* option;
@@ -141,17 +139,17 @@ TEST_P(AccessibilityTest, SurfacesSayWhatTheyShowAsTheViewChanges) {
     };
     for (const Chart& c : charts) {
         select(c.option);
-        EXPECT_EQ(descriptionOf("picGraph"), QString::fromUtf8(c.description)) << c.option;
+        EXPECT_EQ(pictureNamed("picGraph"), QString::fromUtf8(c.description)) << c.option;
     }
     // Butterfly mode charts both copies by the quantity its own options choose.
     ctl<QCheckBox>("chk_butterfly")->click();
-    EXPECT_EQ(descriptionOf("picGraph"),
+    EXPECT_EQ(pictureNamed("picGraph"),
               QString::fromUtf8("Diagram: Fjärileffekt, Position, arm 1"));
     select("opt_diff_w2");
-    EXPECT_EQ(descriptionOf("picGraph"),
+    EXPECT_EQ(pictureNamed("picGraph"),
               QString::fromUtf8("Diagram: Fjärileffekt, Rotation, arm 2"));
     ctl<QCheckBox>("chk_butterfly")->click();
-    EXPECT_EQ(descriptionOf("picGraph"), QString::fromUtf8("Diagram: Rot.2(läge2)"));
+    EXPECT_EQ(pictureNamed("picGraph"), QString::fromUtf8("Diagram: Rot.2(läge2)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, AccessibilityTest, ::testing::ValuesIn(SCREENS),

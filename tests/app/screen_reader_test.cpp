@@ -1,0 +1,371 @@
+// The window as a screen reader is given it, through Qt's accessibility interfaces: the tree of
+// objects it can walk, and the events it hears while the program is used and while it runs.
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QTest>
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "model/numbers.h"
+#include "program_fixture.h"
+#include "ui/access.h"
+#include "ui/form.h"
+
+using trindel::ui::DrawingSurface;
+
+namespace {
+
+QAccessibleInterface* accessOf(const QObject* object) {
+    return QAccessible::queryAccessibleInterface(const_cast<QObject*>(object));
+}
+
+// Every event Qt hands to the screen reader, while one of these is alive.
+class EventLog {
+  public:
+    struct Event {
+        QObject* object;
+        QAccessible::Event type;
+    };
+    EventLog() {
+        events().clear();
+        QAccessible::installUpdateHandler(&EventLog::record);
+    }
+    ~EventLog() { QAccessible::installUpdateHandler(nullptr); }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    static std::vector<Event>& events() {
+        static std::vector<Event> all;
+        return all;
+    }
+    // Events of one kind on one object (any object when nullptr).
+    int count(QAccessible::Event type, const QObject* object = nullptr) const {
+        int n = 0;
+        for (const Event& e : events())
+            n += e.type == type && (!object || e.object == object);
+        return n;
+    }
+    // Events on an object or anything inside it.
+    int countWithin(const QObject* object) const {
+        int n = 0;
+        for (const Event& e : events()) {
+            for (const QObject* o = e.object; o; o = o->parent()) {
+                if (o == object) {
+                    ++n;
+                    break;
+                }
+            }
+        }
+        return n;
+    }
+    void clear() { events().clear(); }
+
+  private:
+    static void record(QAccessibleEvent* event) {
+        events().push_back({event->object(), event->type()});
+    }
+};
+
+// Qt hands events on only while a screen reader listens: on a display with an accessibility
+// bus, as the suite's run under a virtual display has (TRINDEL_READER_BUS=1). The offscreen
+// runs have neither, and skip the tests that listen.
+bool readerListening() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return false;
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+}
+
+#define LISTEN_OR_SKIP()                                                               \
+    do {                                                                               \
+        if (!readerListening()) {                                                      \
+            if (qEnvironmentVariableIsSet("TRINDEL_READER_BUS"))                       \
+                FAIL() << "no accessibility bus to hand events to";                    \
+            GTEST_SKIP() << "events reach a screen reader only with a display and an " \
+                            "accessibility bus";                                       \
+        }                                                                              \
+    } while (false)
+
+// Degrees from the plumb line, as the start fields take them, of an arm at `angle` radians
+// from the horizontal; whole, within -179..180.
+int plumbDegrees(double angle) {
+    const double degrees = angle * 180 / trindel::PI + 90;
+    long whole = std::lround(degrees) % 360;
+    if (whole <= -180)
+        whole += 360;
+    if (whole > 180)
+        whole -= 360;
+    return static_cast<int>(whole);
+}
+
+QString signedDegrees(int degrees) {
+    return degrees < 0 ? QString::fromUtf8("\u2212%1°").arg(-degrees)
+                       : QString::fromUtf8("%1°").arg(degrees);
+}
+
+QString armsWordsFor(int arm1, int arm2) {
+    return QStringLiteral("Arm 1 %1, arm 2 %2").arg(signedDegrees(arm1), signedDegrees(arm2));
+}
+
+// Every object a screen reader reaches from the window, walking down from it.
+void walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& out) {
+    out.push_back(node);
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i))
+            walk(child, out);
+    }
+}
+
+class ScreenReaderTest : public ProgramTest {
+  protected:
+    std::vector<QAccessibleInterface*> tree() const {
+        std::vector<QAccessibleInterface*> all;
+        walk(accessOf(program->mainForm.get()), all);
+        return all;
+    }
+    std::set<const QObject*> reachable() const {
+        std::set<const QObject*> objects;
+        for (QAccessibleInterface* node : tree())
+            objects.insert(node->object());
+        return objects;
+    }
+    QString armsDescription() const {
+        return accessOf(ctl<QWidget>("picTrindel"))->text(QAccessible::Description);
+    }
+    void setStartAngles(const char* arm1, const char* arm2) {
+        field("txtArm1Pos0")->setText(arm1);
+        program->txtArm1Pos0_LostFocus();
+        field("txtArm2Pos0")->setText(arm2);
+        program->txtArm2Pos0_LostFocus();
+    }
+    // What the arms view shows while running: the sample being played.
+    QString wordsOfThePlayedSample() const {
+        const double a1 = program->block.angle1(1, program->playIndex);
+        const double a2 = program->block.angle2(1, program->playIndex);
+        return armsWordsFor(plumbDegrees(a1), plumbDegrees(a1 + a2));
+    }
+};
+
+}  // namespace
+
+TEST_F(ScreenReaderTest, TheWindowIsAWindowAndTheSurfacesArePictures) {
+    QAccessibleInterface* window = accessOf(program->mainForm.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), program->mainForm->windowTitle());
+    for (const char* name : {"picTrindel", "picEnergy", "picGraph", "picTorus"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* picture = accessOf(ctl<QWidget>(name));
+        EXPECT_EQ(picture->role(), QAccessible::Graphic);
+        EXPECT_FALSE(picture->text(QAccessible::Name).isEmpty());
+    }
+}
+
+// Each child's parent is the object that lists it, at the place it is listed, so that a reader
+// can walk up as well as down.
+TEST_F(ScreenReaderTest, TheTreeHoldsTogetherInEveryView) {
+    for (const char* option : {"opt_Energy", "opt_pos_t", "opt_torus", "opt_None"}) {
+        select(option);
+        SCOPED_TRACE(option);
+        for (QAccessibleInterface* node : tree()) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                ASSERT_NE(child, nullptr);
+                EXPECT_EQ(child->parent(), node);
+                EXPECT_EQ(node->indexOfChild(child), i);
+            }
+        }
+    }
+}
+
+struct ArmsCase {
+    const char* arm1;
+    const char* arm2;
+    int degrees1, degrees2;  // as they are told: whole, within -179..180
+};
+
+class ArmsWordsTest : public ScreenReaderTest, public ::testing::WithParamInterface<ArmsCase> {};
+
+TEST_P(ArmsWordsTest, TheArmsViewSaysWhereTheArmsAre) {
+    const ArmsCase& c = GetParam();
+    setStartAngles(c.arm1, c.arm2);
+    EXPECT_EQ(armsDescription(), armsWordsFor(c.degrees1, c.degrees2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, ArmsWordsTest,
+    ::testing::Values(ArmsCase{"55", "-20", 55, -20}, ArmsCase{"0", "180", 0, 180},
+                      ArmsCase{"-180", "90.4", 180, 90}, ArmsCase{"400", "-200", 40, 160},
+                      ArmsCase{"-0.4", "719.6", 0, 0}, ArmsCase{"-179.6", "-540", 180, 180}),
+    [](const auto& info) { return nameOf(info.param.arm1) + "_" + nameOf(info.param.arm2); });
+
+TEST_F(ScreenReaderTest, ArmsWordsFollowARunAtMostOnceASecond) {
+    LISTEN_OR_SKIP();
+    const QWidget* arms = ctl<QWidget>("picTrindel");
+    program->cmdStart_Click();
+    EventLog log;
+    QElapsedTimer clock;
+    clock.start();
+    // A few hundred ticks, each drawing the arms somewhere else: far more changes than seconds.
+    for (int i = 0; i < 300; ++i) {
+        ticks(1);
+        // A reader that asks is given where the arms are now.
+        ASSERT_EQ(armsDescription(), wordsOfThePlayedSample()) << "tick " << i;
+        QCoreApplication::processEvents();
+    }
+    const qint64 elapsed = clock.elapsed();
+    const int told = log.count(QAccessible::DescriptionChanged, arms);
+    EXPECT_LE(told, 1 + elapsed / trindel::ui::PICTURE_WORDS_INTERVAL_MS);
+
+    // Paused, the last words are told once the second is over.
+    program->cmdPaus_Click();
+    log.clear();
+    QTest::qWait(trindel::ui::PICTURE_WORDS_INTERVAL_MS + 200);
+    EXPECT_LE(log.count(QAccessible::DescriptionChanged, arms), 1);
+    EXPECT_EQ(armsDescription(), wordsOfThePlayedSample());
+}
+
+TEST_F(ScreenReaderTest, TheEnergyTableIsOneTableOfItsLabels) {
+    QAccessibleInterface* table = accessOf(ctl<QWidget>("frameEnergy"));
+    ASSERT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 3);
+    ASSERT_EQ(grid->columnCount(), 3);
+    const char* const cells[3][3] = {{"lblEk1", "lblEp1", "lblEtot1"},
+                                     {"lblEk2", "lblEp2", "lblEtot2"},
+                                     {"lblEk", "lblEp", "lblEtot"}};
+    const char* const rowHeads[3] = {"lblHeadArm1", "lblHeadArm2", "lblHeadBoth"};
+    const char* const columnHeads[3] = {"lblHeadEk", "lblHeadEp", "lblHeadEtot"};
+    EXPECT_EQ(ctl<QLabel>(rowHeads[2])->text(), QString::fromUtf8("Båda"));
+    EXPECT_EQ(ctl<QLabel>(columnHeads[2])->text(), "E_tot");
+
+    // A run changes the values: the table reads what the labels show at that moment.
+    for (int round = 0; round < 2; ++round) {
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(grid->rowDescription(r), ctl<QLabel>(rowHeads[r])->text());
+            for (int c = 0; c < 3; ++c) {
+                SCOPED_TRACE(cells[r][c]);
+                QAccessibleInterface* cell = grid->cellAt(r, c);
+                ASSERT_NE(cell, nullptr);
+                EXPECT_EQ(cell->role(), QAccessible::Cell);
+                EXPECT_EQ(cell->text(QAccessible::Name), ctl<QLabel>(cells[r][c])->text());
+                QAccessibleTableCellInterface* place = cell->tableCellInterface();
+                ASSERT_NE(place, nullptr);
+                EXPECT_EQ(place->rowIndex(), r);
+                EXPECT_EQ(place->columnIndex(), c);
+                ASSERT_EQ(place->rowHeaderCells().size(), 1);
+                EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name),
+                          ctl<QLabel>(rowHeads[r])->text());
+                ASSERT_EQ(place->columnHeaderCells().size(), 1);
+                EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name),
+                          ctl<QLabel>(columnHeads[c])->text());
+                EXPECT_EQ(grid->columnDescription(c), ctl<QLabel>(columnHeads[c])->text());
+                EXPECT_EQ(place->table(), table);
+                EXPECT_EQ(cell->parent(), table);
+            }
+        }
+        program->cmdStart_Click();
+        ticks(37);
+    }
+
+    // The table's own labels are not given to a reader on their own.
+    const std::set<const QObject*> objects = reachable();
+    EXPECT_TRUE(objects.count(ctl<QWidget>("frameEnergy")));
+    for (const QObject* label : ctl<QWidget>("frameEnergy")->findChildren<QLabel*>())
+        EXPECT_FALSE(objects.count(label)) << label->objectName().toStdString();
+}
+
+TEST_F(ScreenReaderTest, ARunSendsTheReaderAtMostAFewUpdatesASecond) {
+    LISTEN_OR_SKIP();
+    for (const char* option : {"opt_Energy", "opt_pos_t", "opt_torus"}) {
+        SCOPED_TRACE(option);
+        select(option);
+        program->cmdStart_Click();
+        EventLog log;
+        QElapsedTimer clock;
+        clock.start();
+        // Two and a half seconds of playing, and more than one block in the chart views.
+        for (int i = 0; i < 125; ++i) {
+            ticks(1);
+            QCoreApplication::processEvents();
+        }
+        const qint64 seconds = 1 + clock.elapsed() / 1000;
+        // The energy table changes with every tick, and tells nobody.
+        EXPECT_EQ(log.countWithin(ctl<QWidget>("frameEnergy")), 0);
+        // Arms, captions and the odd chart label at a block end: a few a second.
+        EXPECT_LE(static_cast<qint64>(log.events().size()), 5 * seconds)
+            << log.events().size() << " events in " << clock.elapsed() << " ms";
+        program->cmdStop_Click();
+    }
+}
+
+TEST_F(ScreenReaderTest, ARefusalIsAnnouncedAndClearingItIsSilent) {
+    LISTEN_OR_SKIP();
+    const auto* line = ctl<QLabel>("lblMessage");
+    EXPECT_FALSE(reachable().count(line));  // empty, it says nothing
+    EventLog log;
+
+    field("txtArm1L")->setText("-5");
+    program->txtArm1L_LostFocus();
+    ASSERT_FALSE(program->message().isEmpty());
+    EXPECT_EQ(log.count(QAccessible::Alert, line), 1);
+    EXPECT_EQ(log.count(QAccessible::ObjectShow, line), 1);
+    QAccessibleInterface* alert = accessOf(line);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), program->message());
+    EXPECT_TRUE(reachable().count(line));
+
+    // The same refusal once more is not announced again.
+    program->txtArm1L_LostFocus();
+    EXPECT_EQ(log.count(QAccessible::Alert, line), 1);
+
+    // Another one is.
+    const QString first = program->message();
+    field("txtArm1L")->setText("670");
+    field("txtArm2Mass")->setText("-1");
+    program->txtArm2Mass_LostFocus();
+    ASSERT_NE(program->message(), first);
+    ASSERT_FALSE(program->message().isEmpty());
+    EXPECT_EQ(log.count(QAccessible::Alert, line), 2);
+    EXPECT_EQ(alert->text(QAccessible::Name), program->message());
+
+    // Put right, the line clears without a word and leaves the tree.
+    log.clear();
+    field("txtArm2Mass")->setText("100");
+    program->txtArm2Mass_LostFocus();
+    ASSERT_TRUE(program->message().isEmpty());
+    EXPECT_EQ(log.countWithin(line), 0);
+    EXPECT_FALSE(reachable().count(line));
+}
+
+// A reader is given what a sighted user sees: no hidden control, no label without text, in
+// each view the window shows.
+TEST_F(ScreenReaderTest, NothingInvisibleIsExposed) {
+    for (const char* option :
+         {"opt_Energy", "opt_pos_t", "opt_w2_w1", "opt_torus", "opt_None", "chk_butterfly"}) {
+        select(option);
+        SCOPED_TRACE(option);
+        int widgets = 0;
+        for (QAccessibleInterface* node : tree()) {
+            const auto* widget = qobject_cast<const QWidget*>(node->object());
+            if (!widget)
+                continue;
+            ++widgets;
+            SCOPED_TRACE(widget->objectName().toStdString());
+            EXPECT_TRUE(widget->isVisible());
+            EXPECT_FALSE(node->state().invisible);
+            if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+                EXPECT_FALSE(label->text().trimmed().isEmpty());
+            }
+        }
+        // And what can be seen is there: every shown field is reached.
+        for (const auto* box : program->mainForm->findChildren<trindel::ui::TextBox*>()) {
+            if (box->isVisible()) {
+                EXPECT_TRUE(reachable().count(box)) << box->objectName().toStdString();
+            }
+        }
+        EXPECT_GT(widgets, 0);
+    }
+}
