@@ -120,6 +120,20 @@ def find_named(acc, name):
     return None
 
 
+def find_role(acc, role):
+    """The first object of that role under acc (breadth first)."""
+    queue = [acc]
+    while queue:
+        node = queue.pop(0)
+        try:
+            if role_of(node) == role:
+                return node
+            queue.extend(c for c in node if c is not None)
+        except Exception:
+            continue
+    return None
+
+
 class Listener:
     def __init__(self, out):
         self.out = out
@@ -139,6 +153,8 @@ class Listener:
             detail = ""
             if event.type.startswith("object:text-changed") or event.type.startswith("window"):
                 detail = " any_data=%r" % (event.any_data,)
+            elif event.type.startswith("object:state-changed"):
+                detail = " detail1=%d" % event.detail1
             log(self.out, "  [%s] %s on %s %r%s" % (self.phase, event.type, role, name, detail))
 
 
@@ -196,6 +212,8 @@ def main():
         pump(0.3)
         press_keys("End", "shift+Home", "minus", "1", "Return")
         pump(1.0)
+        alert = find_role(app, "alert")
+        log(out, "message line: %s" % (describe(alert) if alert else "none in the tree"))
         log(out)
         log(out, "== The field put right again")
         listener.phase = "put right"
@@ -203,6 +221,8 @@ def main():
         pump(0.3)
         press_keys("End", "shift+Home", "6", "7", "0", "Return")
         pump(1.0)
+        alert = find_role(app, "alert")
+        log(out, "message line: %s" % (describe(alert) if alert else "none in the tree"))
         log(out)
 
         log(out, "== A run of %.0f s" % args.run_seconds)

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ArmsView</name>
+    <message>
+        <source>Armarnas läge kan inte visas</source>
+        <translation>The arms&apos; position cannot be shown</translation>
+    </message>
+    <message>
+        <source>Arm 1 %1°, arm 2 %2°</source>
+        <translation>Arm 1 %1°, arm 2 %2°</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Arm1</source>
@@ -94,6 +105,17 @@
     <message>
         <source>Kopiorna är lika: avståndet är 0.</source>
         <translation>The copies are identical: the distance is 0.</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyTable</name>
+    <message>
+        <source>Energier (J)</source>
+        <translation>Energies (J)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -426,6 +448,10 @@
     <message>
         <source>Avstånd</source>
         <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>
