@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
+
+#include <sys/mman.h>
 
 #include "model/drift.h"
 #include "model/numbers.h"
@@ -47,6 +50,22 @@ bool integrateInPieces(TrajectoryBlock& block, int copy, const BlockInputs& in,
 
 bool drifts(const TrajectoryBlock& block, const BlockInputs& in, int copy) {
     return copyEnergyDrifts(block, in.coefficients, in.params, in.steps, copy);
+}
+
+// A long block is written from end to end once per block: asked for in huge pages, its first
+// writing takes a page fault every 2 MB rather than every 4 KB. The kernel may say no; the
+// block is the same either way.
+void adviseHugePages(TrajectoryBlock& block) {
+    if (block.blockSteps() < 0)
+        return;
+    constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t{2} << 20;
+    const auto first = reinterpret_cast<std::uintptr_t>(&block.angle1(1, 0));
+    const auto end =
+        reinterpret_cast<std::uintptr_t>(&block.rate2(block.copies(), block.blockSteps()) + 1);
+    const std::uintptr_t from = (first + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    const std::uintptr_t to = end / HUGE_PAGE * HUGE_PAGE;
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 }  // namespace
@@ -104,8 +123,11 @@ void BlockWorker::resize(TrajectoryBlock& block, std::int32_t steps, int copies)
     block.clear();
     try {
         block.resizeForOverwrite(steps, copies);
-        if (threaded_)
+        adviseHugePages(block);
+        if (threaded_) {
             spare_.resizeForOverwrite(steps, copies);
+            adviseHugePages(spare_);
+        }
     } catch (...) {
         block.clear();
         spare_.clear();
