@@ -102,9 +102,11 @@ QString lyapunovText(const LyapunovFit& fit, const QLocale& locale) {
         return Chart::tr("λ: –");
     const double lambda = fit.exponent();
     const QString rate = Chart::tr("λ ≈ %1 1/s").arg(twoDecimals(lambda, locale));
-    const double doubling = std::log(2.0) / lambda;
-    if (!(lambda > 0.0) || !std::isfinite(doubling))
+    // A rate shown as 0,00 has no doubling time worth the name (it would run to hours).
+    const bool growing = lambda > 0.0 && QString::number(lambda, 'f', 2) != QLatin1String("0.00");
+    if (!growing)
         return rate;
+    const double doubling = std::log(2.0) / lambda;
     return Chart::tr("%1, fördubblingstid %2 s").arg(rate, twoDecimals(doubling, locale));
 }
 

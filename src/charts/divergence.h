@@ -63,8 +63,8 @@ class LyapunovFit {
     bool closed_ = false;
 };
 
-// "λ ≈ 0,42 1/s" and the doubling time when lambda > 0, with the locale's decimal separator;
-// "λ: –" until the fit is ready.
+// "λ ≈ 0,42 1/s" and the doubling time when lambda is shown above 0, with the locale's
+// decimal separator; "λ: –" until the fit is ready.
 QString lyapunovText(const LyapunovFit& fit, const QLocale& locale = QLocale());
 
 // What the distance chart says when its block has the copies at one place throughout.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/translation.h"
 #include "charts/divergence.h"
 #include "program_fixture.h"
 
@@ -63,7 +64,7 @@ ExpectedFit fitOf(const std::vector<Tick>& ticks) {
 QString expectedText(double lambda) {
     const auto two = [](double v) { return QString::number(v, 'f', 2); };
     QString text = QString("λ ≈ %1 1/s").arg(two(lambda));
-    if (lambda > 0)
+    if (lambda >= 0.005)
         text += QString(", fördubblingstid %1 s").arg(two(std::log(2.0) / lambda));
     return text;
 }
@@ -194,15 +195,33 @@ TEST_F(DistanceView, IdenticalCopiesDrawNothingAndSaySo) {
 class DistanceLayouts : public DistanceView, public ::testing::WithParamInterface<QSize> {
   protected:
     void SetUp() override { start(GetParam()); }
+    void TearDown() override { trindel::installTranslation(qtApp(), QLocale::c()); }
 };
 
-TEST_P(DistanceLayouts, TheEstimateFitsBesideTheAxisCaption) {
+// A fit whose ticks from 1 s to 3 s grow at exactly `lambda`.
+trindel::charts::LyapunovFit fitWithRate(double lambda) {
+    trindel::charts::LyapunovFit fit;
+    for (std::int64_t s = 1000; s <= 3000; s += 20)
+        fit.addTick(s, 1e-12 * std::exp(lambda * (s - 1000) * 0.001));
+    return fit;
+}
+
+TEST_P(DistanceLayouts, TheEstimateFitsBesideTheAxisCaptionInBothLanguages) {
     butterflyDistance();
     QLabel* label = estimate();
-    label->setText("λ ≈ -10,00 1/s");
-    EXPECT_LE(label->sizeHint().width(), label->width());
-    label->setText("λ ≈ 10,00 1/s, fördubblingstid 100,00 s");
-    EXPECT_LE(label->sizeHint().width(), label->width());
+    // The longest texts: the longest doubling time shown (the smallest rate shown above
+    // 0,00), a wide negative rate, and the note of identical copies.
+    for (const char* language : {"sv_SE", "en_US"}) {
+        trindel::installTranslation(qtApp(), QLocale(QString::fromLatin1(language)));
+        const QLocale locale(QString::fromLatin1(language));
+        for (const QString& text : {trindel::charts::lyapunovText(fitWithRate(0.00500001), locale),
+                                    trindel::charts::lyapunovText(fitWithRate(-10), locale),
+                                    trindel::charts::identicalCopiesText()}) {
+            label->setText(text);
+            EXPECT_LE(label->sizeHint().width(), label->width())
+                << language << ": " << text.toStdString();
+        }
+    }
     const auto* graph = ctl<trindel::ui::DrawingSurface>("picGraph");
     EXPECT_TRUE(QRect(0, 0, graph->scaleWidth(), graph->scaleHeight()).contains(label->geometry()));
     for (const char* other : {"lbl_yAxis", "Frame_Info", "lbl_yMax"}) {

@@ -297,6 +297,21 @@ TEST(LyapunovFit, ANegativeRateHasNoDoublingTime) {
     EXPECT_EQ(lyapunovText(fit, QLocale(QLocale::Swedish, QLocale::Sweden)), "λ ≈ -0,50 1/s");
 }
 
+// A rate that rounds to 0,00 would have a doubling time of hours: none is shown.
+TEST(LyapunovFit, ARateShownAsZeroHasNoDoublingTime) {
+    for (const double lambda : {0.004, 0.006}) {
+        LyapunovFit fit;
+        for (std::int64_t s = 1000; s <= 4000; s += 20)
+            fit.addTick(s, 1e-3 * std::exp(lambda * s * 0.001));
+        ASSERT_NEAR(fit.exponent(), lambda, 1e-9);
+        const QString rate = QString("λ ≈ %1 1/s").arg(twoDecimals(lambda, '.'));
+        EXPECT_EQ(lyapunovText(fit, QLocale::c()),
+                  lambda < 0.005 ? rate
+                                 : rate + QString(", fördubblingstid %1 s")
+                                              .arg(twoDecimals(std::log(2.0) / lambda, '.')));
+    }
+}
+
 TEST(LyapunovFit, ResetForgetsEverything) {
     LyapunovFit fit;
     fit.addTick(0, 0.5);
