@@ -129,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AheadCase{"phaseChart", false, "opt_w2_w1", false, 1.0, 250},
                       AheadCase{"energyChart", false, "opt_Ekp12", false, 1.0, 250},
                       AheadCase{"butterfly", true, "opt_diff_pos2", false, 1.0, 250},
+                      AheadCase{"butterflyDistance", true, "opt_diff_dist", false, 1.0, 250},
                       AheadCase{"butterflyOverEnergy", true, "opt_Energy", false, 1.0, 250},
                       AheadCase{"torus", false, "opt_torus", false, 1.0, 250},
                       AheadCase{"torusHelperLines", false, "opt_torus", true, 1.0, 250},
