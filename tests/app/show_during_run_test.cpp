@@ -193,6 +193,35 @@ TEST_P(ShowDuringRunTest, TheTimeAxisGoesOnFromTheTimeShown) {
     EXPECT_NEAR(cellValue(ctl<QLabel>("lblx(0)")), 13 + 2.5, 0.05);
 }
 
+// The chart and the torus after "Visa" are those of the new block: drawing them again as the run
+// now stands, through the window's own boxes, changes nothing.
+TEST_P(ShowDuringRunTest, TheChartAndTheTorusShowTheNewBlock) {
+    // A whole block at once, so that the chart of the old block would differ throughout.
+    ctl<QCheckBox>("chk_RealTime")->click();
+    select("opt_Ekp12");
+    program->cmdStart_Click();
+    ticks(40);
+    const QImage oldBlock = chart();
+    showLength("450");
+    const QImage afterShow = chart();
+    EXPECT_NE(afterShow, oldBlock);
+    ctl<QCheckBox>("chk_RealTime")->click();
+    ctl<QCheckBox>("chk_RealTime")->click();
+    EXPECT_EQ(chart(), afterShow);
+
+    select("opt_torus");
+    ticks(30);
+    program->cmdPaus_Click();
+    const QImage pausedOld = torusView();
+    showLength("620");
+    const QImage pausedNew = torusView();
+    EXPECT_NE(pausedNew, pausedOld);
+    // Ticking and unticking the helper lines draws the paused torus again as the run stands.
+    ctl<QCheckBox>("chk_circles")->click();
+    ctl<QCheckBox>("chk_circles")->click();
+    EXPECT_EQ(torusView(), pausedNew);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ShowDuringRunTest,
                          ::testing::Values(ShowCase{QSize(800, 600), false},
                                            ShowCase{QSize(1024, 768), true},
