@@ -785,6 +785,30 @@ TEST_P(LayoutTest, EachFieldStandsBesideItsLabel) {
         EXPECT_LT(widget(column[i - 1])->y(), widget(column[i])->y()) << column[i];
 }
 
+// The "Läge" rows: the short caption keeps the room it needs and no more, and the bar takes
+// the rest of the row, up to where the fields above it end, so that its thumb has room to
+// travel.
+TEST_P(LayoutTest, PositionBarsTakeTheRowBesideTheirCaption) {
+    for (const char* arm : {"1", "2"}) {
+        SCOPED_TRACE(arm);
+        const QString n = QString::fromLatin1(arm);
+        auto* caption = form->control<QLabel>("lblArm" + n + "ExtraPos");
+        QWidget* bar = form->control<QWidget>("scr_m" + n + "Pos");
+        QWidget* above = form->control<QWidget>("txtArm" + n + "m");
+        QWidget* aboveCaption = form->control<QWidget>("lblArm" + n + "Extra");
+        ASSERT_TRUE(caption && bar && above && aboveCaption);
+        const QRect c = caption->geometry(), b = bar->geometry();
+        const int needed = caption->sizeHint().width();
+        EXPECT_EQ(c.left(), aboveCaption->x());
+        EXPECT_GE(c.width(), needed);
+        EXPECT_LE(c.width(), needed + 8);
+        EXPECT_GT(b.left(), c.right());
+        EXPECT_LE(b.left() - c.right(), 4);
+        EXPECT_EQ(b.right(), above->geometry().right());
+        EXPECT_GE(b.width(), 85);
+    }
+}
+
 TEST_P(LayoutTest, InitialStates) {
     auto checked = [&](const char* name) {
         return qobject_cast<QAbstractButton*>(widget(name))->isChecked();

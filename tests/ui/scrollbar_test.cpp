@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <string>
@@ -103,4 +105,53 @@ TEST(ScrollBar, TabReachesItAndTheKeysMoveIt) {
     EXPECT_EQ(bar.value(), 100);
     press(&bar, Qt::Key_Home);
     EXPECT_EQ(bar.value(), 0);
+}
+
+// The style draws no focus mark on a bar, so the bar draws its own: there exactly while the
+// bar has the keyboard focus, and gone again when the focus moves on.
+TEST(ScrollBar, ShowsTheFocusMarkExactlyWhileItHasTheKeyboardFocus) {
+    qtApp();
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* bar = new ScrollBar(&window);
+    field->setGeometry(0, 0, 90, 20);
+    bar->setGeometry(0, 30, 90, 16);
+    bar->setValue(50);
+    // The same bar as the style alone paints it, which Tab passes by.
+    auto* plain = new QScrollBar(Qt::Horizontal, &window);
+    plain->setStyle(bar->style());
+    plain->setRange(bar->minimum(), bar->maximum());
+    plain->setValue(bar->value());
+    plain->setFocusPolicy(Qt::NoFocus);
+    plain->setGeometry(0, 50, 90, 16);
+    window.resize(100, 70);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(bar->grab().toImage(), plain->grab().toImage());
+    // The focus moves as the user moves it, with Tab, so the style shows focus marks.
+    auto tab = [] {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+        QApplication::processEvents();
+    };
+    tab();
+    ASSERT_TRUE(bar->hasFocus());
+    const QImage focused = bar->grab().toImage();
+    tab();
+    ASSERT_FALSE(bar->hasFocus());
+    const QImage after = bar->grab().toImage();
+    const QImage unmarked = plain->grab().toImage();
+
+    // The mark runs round the bar's edge, over the track and the thumb alike.
+    int marked = 0;
+    for (int x = 0; x < focused.width(); ++x) {
+        for (const int y : {0, focused.height() - 1})
+            marked += focused.pixel(x, y) != unmarked.pixel(x, y);
+    }
+    EXPECT_GT(marked, focused.width());
+    EXPECT_EQ(after, unmarked);
 }
