@@ -117,6 +117,12 @@ if(TRINDEL_BUILD_TESTS)
   add_test(NAME debian_package
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/check_deb.sh
                    ${CMAKE_CURRENT_BINARY_DIR} ${TRINDEL_APP_ID} ${PROJECT_VERSION})
+  # --help and --version answer where there is no display at all.
+  add_test(NAME command_line
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/check_command_line.sh
+                   $<TARGET_FILE:trindeln> ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/trindeln.1.gz)
+  set_tests_properties(command_line PROPERTIES ENVIRONMENT_MODIFICATION
+                       "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:")
   # Both install from the same build folder, which records what it installed.
   set_tests_properties(install_layout debian_package PROPERTIES SKIP_RETURN_CODE 77
                        RESOURCE_LOCK trindel_install)
