@@ -27,10 +27,11 @@ $(diff <(echo "$expected") <(echo "$actual") || true)"
 
 desktop=share/applications/$id.desktop
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
-if grep -E ': (error|warning):' <<<"$report"; then
-  fail "desktop-file-validate complains about $desktop"
-fi
-for line in "Exec=trindeln" "Icon=$id" "Categories=Education;Science;Physics;" \
+# Not even a hint: two main categories, say, put the program twice in some menus.
+[ -z "$report" ] || fail "desktop-file-validate has something to say about $desktop:
+$report"
+# One main category, and the program's window is no terminal's.
+for line in "Exec=trindeln" "Icon=$id" "Categories=Education;Physics;" "Terminal=false" \
             "Name=Trindeln" "Name[sv]=Trindeln"; do
   grep -qxF "$line" "$desktop" || fail "$desktop lacks the line $line"
 done
@@ -59,4 +60,21 @@ gzip -dc share/man/man1/trindeln.1.gz | grep -q "^\.TH TRINDELN 1 .*\"Trindeln $
   fail "the manual page is not that of version $version"
 gzip -dc share/doc/trindeln/changelog.Debian.gz | head -1 | grep -qF "trindeln ($version-" ||
   fail "the changelog does not start with version $version"
+
+# Compressed without a file name or a time stamp in the gzip header (flag bit 3 clear, the
+# four bytes of the time zero), so that the same sources give the same files, byte for byte.
+for gz in share/man/man1/trindeln.1.gz share/doc/trindeln/changelog.Debian.gz; do
+  read -r magic1 magic2 method flags t1 t2 t3 t4 < <(od -An -tu1 -N8 "$gz")
+  [ "$magic1 $magic2 $method" = "31 139 8" ] || fail "$gz is not gzip-compressed"
+  (( (flags & 8) == 0 )) || fail "$gz carries a file name in its gzip header"
+  [ "$t1$t2$t3$t4" = 0000 ] || fail "$gz carries a time stamp in its gzip header"
+done
+
+# The changelog's date is a real one, and its weekday is that date's.
+trailer=$(gzip -dc share/doc/trindeln/changelog.Debian.gz | grep -m1 '^ -- ') ||
+  fail "the changelog has no trailer line"
+stamp=${trailer##*>  }
+day=${stamp#*, }
+actual=$(LC_ALL=C date -u -R -d "$day" 2>/dev/null) || fail "the changelog's date $stamp is no date"
+[ "$actual" = "$stamp" ] || fail "the changelog's date $stamp should read $actual"
 echo "install layout and validators: ok"
