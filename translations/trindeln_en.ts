@@ -108,6 +108,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Visar den här hjälpen.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Visar programmets version.</source>
+        <translation>Shows the program&apos;s version.</translation>
+    </message>
+    <message>
+        <source>Se %1 --help.</source>
+        <translation>See %1 --help.</translation>
+    </message>
+    <message>
+        <source>Okänd flagga: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Oväntat argument: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>Användning: %1 [flaggor]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Simulerar en kaotisk dubbelpendel av två stela armar.</source>
+        <translation>Simulates a chaotic double pendulum of two rigid bars.</translation>
+    </message>
+    <message>
+        <source>Flaggor:</source>
+        <translation>Options:</translation>
+    </message>
+</context>
+<context>
     <name>EnergyTable</name>
     <message>
         <source>Energier (J)</source>

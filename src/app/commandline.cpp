@@ -9,9 +9,10 @@ namespace trindel {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("trindel::CommandLine", text);
-}
+// The context of the command line's texts in the translations.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // What every Qt program understands; QApplication takes these out of the arguments itself.
 constexpr const char* QT_VALUE_OPTIONS[] = {"platform",      "platformpluginpath",
@@ -42,8 +43,9 @@ CommandLineAnswer readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // "-platform xcb", as Qt programs take it, is one option with a value, not eight letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, tr("Visar den här hjälpen."));
-    const QCommandLineOption version({"v", "version"}, tr("Visar programmets version."));
+    const QCommandLineOption help({"h", "help"}, CommandLine::tr("Visar den här hjälpen."));
+    const QCommandLineOption version({"v", "version"},
+                                     CommandLine::tr("Visar programmets version."));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : QT_VALUE_OPTIONS) {
@@ -59,26 +61,28 @@ CommandLineAnswer readCommandLine(const QStringList& arguments) {
 
     const QString program = arguments.isEmpty() ? QCoreApplication::applicationName()
                                                 : QFileInfo(arguments.first()).fileName();
-    const QString seeHelp = tr("Se %1 --help.").arg(program);
+    const QString seeHelp = CommandLine::tr("Se %1 --help.").arg(program);
     if (!parser.parse(arguments)) {
         QStringList unknown;
         for (const QString& name : parser.unknownOptionNames())
             unknown << spelling(arguments, name);
         const QString problem =
-            unknown.isEmpty() ? parser.errorText()
-                              : tr("Okänd flagga: %1").arg(unknown.join(QStringLiteral(", ")));
+            unknown.isEmpty()
+                ? parser.errorText()
+                : CommandLine::tr("Okänd flagga: %1").arg(unknown.join(QStringLiteral(", ")));
         return {false, 1, problem + u'\n' + seeHelp + u'\n'};
     }
     if (!parser.positionalArguments().isEmpty()) {
         // The program opens no files.
-        return {false, 1,
-                tr("Oväntat argument: %1").arg(parser.positionalArguments().join(u' ')) + u'\n' +
-                    seeHelp + u'\n'};
+        return {
+            false, 1,
+            CommandLine::tr("Oväntat argument: %1").arg(parser.positionalArguments().join(u' ')) +
+                u'\n' + seeHelp + u'\n'};
     }
     if (parser.isSet(help)) {
-        QString text = tr("Användning: %1 [flaggor]").arg(program) + u'\n' +
-                       tr("Simulerar en kaotisk dubbelpendel av två stela armar.") +
-                       QStringLiteral("\n\n") + tr("Flaggor:") + u'\n';
+        QString text = CommandLine::tr("Användning: %1 [flaggor]").arg(program) + u'\n' +
+                       CommandLine::tr("Simulerar en kaotisk dubbelpendel av två stela armar.") +
+                       QStringLiteral("\n\n") + CommandLine::tr("Flaggor:") + u'\n';
         for (const QCommandLineOption& option : {help, version}) {
             const QString names =
                 u'-' + option.names().at(0) + QStringLiteral(", --") + option.names().at(1);
