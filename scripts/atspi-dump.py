@@ -158,6 +158,35 @@ class Listener:
             log(self.out, "  [%s] %s on %s %r%s" % (self.phase, event.type, role, name, detail))
 
 
+def run_for(app, listener, out, view, seconds):
+    """Starts a run in the view shown, lets it play, stops it, and sums up what was heard."""
+    log(out, "== A run of %.0f s in the view %s" % (seconds, view))
+    start = find_named(app, "&Start") or find_named(app, "Start")
+    listener.phase = "run " + view
+    begun = time.monotonic()
+    start.queryAction().doAction(0)
+    pump(seconds)
+    ended = time.monotonic()
+    listener.phase = "after"
+    stop = find_named(app, "St&opp") or find_named(app, "Stopp")
+    if stop is not None:
+        stop.queryAction().doAction(0)
+    pump(0.5)
+
+    run = [e for e in listener.events["run " + view] if begun <= e[0] <= ended]
+    took = ended - begun
+    log(out, "events while running: %d in %.1f s, %.1f a second" % (len(run), took,
+                                                                   len(run) / took))
+    by_kind = collections.Counter((kind, role, name if role != "label" else "")
+                                  for _, kind, role, name in run)
+    for (kind, role, name), n in by_kind.most_common():
+        log(out, "  %6d  %-50s %s %r" % (n, kind, role, name))
+    per_second = collections.Counter(int(e[0] - begun) for e in run)
+    log(out, "per whole second of the run: " +
+        ", ".join(str(per_second[s]) for s in range(int(took) + 1)))
+    log(out)
+
+
 def pump(seconds):
     """Runs the main loop for that long, so that events are delivered."""
     loop = GLib.MainLoop()
@@ -225,31 +254,14 @@ def main():
         log(out, "message line: %s" % (describe(alert) if alert else "none in the tree"))
         log(out)
 
-        log(out, "== A run of %.0f s" % args.run_seconds)
-        start = find_named(app, "&Start") or find_named(app, "Start")
-        listener.phase = "run"
-        begun = time.monotonic()
-        start.queryAction().doAction(0)
-        pump(args.run_seconds)
-        ended = time.monotonic()
-        listener.phase = "after"
-        stop = find_named(app, "St&opp") or find_named(app, "Stopp")
-        if stop is not None:
-            stop.queryAction().doAction(0)
-        pump(0.5)
+        for view in ("Energi", "Läge(tid)"):
+            option = find_named(app, view)
+            if option is None:
+                continue
+            option.queryAction().doAction(0)
+            pump(0.5)
+            run_for(app, listener, out, view, args.run_seconds)
 
-        run = [e for e in listener.events["run"] if begun <= e[0] <= ended]
-        seconds = ended - begun
-        log(out, "events while running: %d in %.1f s, %.1f a second" % (len(run), seconds,
-                                                                       len(run) / seconds))
-        by_kind = collections.Counter((kind, role, name if role != "label" else "")
-                                      for _, kind, role, name in run)
-        for (kind, role, name), n in by_kind.most_common():
-            log(out, "  %6d  %-50s %s %r" % (n, kind, role, name))
-        per_second = collections.Counter(int(e[0] - begun) for e in run)
-        log(out, "per whole second of the run: " +
-            ", ".join(str(per_second[s]) for s in range(int(seconds) + 1)))
-        log(out)
         log(out, "== Tree after the run")
         dump_tree(app, out, 0)
         return 0

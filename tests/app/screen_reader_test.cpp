@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/layouts.h"
 #include "model/numbers.h"
 #include "program_fixture.h"
 #include "ui/access.h"
@@ -148,6 +149,24 @@ class ScreenReaderTest : public ProgramTest {
     }
 };
 
+// The screens on which each layout opens.
+struct Screen {
+    trindel::LayoutId layout;
+    QSize size;
+};
+const Screen SCREENS[] = {{trindel::LayoutId::w800, {800, 600}},
+                          {trindel::LayoutId::w1024, {1024, 768}},
+                          {trindel::LayoutId::w1200, {1280, 1024}}};
+
+class ScreenReaderLayoutTest : public ScreenReaderTest,
+                               public ::testing::WithParamInterface<Screen> {
+  protected:
+    void SetUp() override {
+        start(GetParam().size);
+        ASSERT_EQ(program->layout, GetParam().layout);
+    }
+};
+
 }  // namespace
 
 TEST_F(ScreenReaderTest, TheWindowIsAWindowAndTheSurfacesArePictures) {
@@ -164,7 +183,7 @@ TEST_F(ScreenReaderTest, TheWindowIsAWindowAndTheSurfacesArePictures) {
 
 // Each child's parent is the object that lists it, at the place it is listed, so that a reader
 // can walk up as well as down.
-TEST_F(ScreenReaderTest, TheTreeHoldsTogetherInEveryView) {
+TEST_P(ScreenReaderLayoutTest, TheTreeHoldsTogetherInEveryView) {
     for (const char* option : {"opt_Energy", "opt_pos_t", "opt_torus", "opt_None"}) {
         select(option);
         SCOPED_TRACE(option);
@@ -226,7 +245,7 @@ TEST_F(ScreenReaderTest, ArmsWordsFollowARunAtMostOnceASecond) {
     EXPECT_EQ(armsDescription(), wordsOfThePlayedSample());
 }
 
-TEST_F(ScreenReaderTest, TheEnergyTableIsOneTableOfItsLabels) {
+TEST_P(ScreenReaderLayoutTest, TheEnergyTableIsOneTableOfItsLabels) {
     QAccessibleInterface* table = accessOf(ctl<QWidget>("frameEnergy"));
     ASSERT_EQ(table->role(), QAccessible::Table);
     QAccessibleTableInterface* grid = table->tableInterface();
@@ -342,7 +361,7 @@ TEST_F(ScreenReaderTest, ARefusalIsAnnouncedAndClearingItIsSilent) {
 
 // A reader is given what a sighted user sees: no hidden control, no label without text, in
 // each view the window shows.
-TEST_F(ScreenReaderTest, NothingInvisibleIsExposed) {
+TEST_P(ScreenReaderLayoutTest, NothingInvisibleIsExposed) {
     for (const char* option :
          {"opt_Energy", "opt_pos_t", "opt_w2_w1", "opt_torus", "opt_None", "chk_butterfly"}) {
         select(option);
@@ -369,3 +388,8 @@ TEST_F(ScreenReaderTest, NothingInvisibleIsExposed) {
         EXPECT_GT(widgets, 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ScreenReaderLayoutTest, ::testing::ValuesIn(SCREENS),
+                         [](const auto& info) {
+                             return std::string(trindel::layoutSpec(info.param.layout).name);
+                         });
