@@ -123,6 +123,11 @@ if(TRINDEL_BUILD_TESTS)
                    $<TARGET_FILE:trindeln> ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/trindeln.1.gz)
   set_tests_properties(command_line PROPERTIES ENVIRONMENT_MODIFICATION
                        "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:")
+  # The program on an X screen that a panel shares: the window's class and place.
+  add_test(NAME window_on_x11
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/check_window.sh
+                   $<TARGET_FILE:trindeln> ${data}/${TRINDEL_APP_ID}.desktop)
+  set_tests_properties(window_on_x11 PROPERTIES SKIP_RETURN_CODE 77)
   # Both install from the same build folder, which records what it installed.
   set_tests_properties(install_layout debian_package PROPERTIES SKIP_RETURN_CODE 77
                        RESOURCE_LOCK trindel_install)

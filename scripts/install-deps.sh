@@ -9,7 +9,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   fonts-dejavu-core
-  xvfb xauth imagemagick xdotool
+  xvfb xauth x11-utils imagemagick xdotool
   at-spi2-core python3-pyatspi dbus-x11
   desktop-file-utils appstream dpkg-dev file
 )
