@@ -245,6 +245,25 @@ TEST_F(ScreenReaderTest, ArmsWordsFollowARunAtMostOnceASecond) {
     EXPECT_EQ(armsDescription(), wordsOfThePlayedSample());
 }
 
+// A refresh after a quiet second is told at once; one that follows within the second is told
+// when the second is over, with the words of the arms as they are then.
+TEST_F(ScreenReaderTest, ArmsWordsOfARefreshAreToldAtOnceOrWhenTheSecondIsOver) {
+    LISTEN_OR_SKIP();
+    const QWidget* arms = ctl<QWidget>("picTrindel");
+    EventLog log;
+    QTest::qWait(trindel::ui::PICTURE_WORDS_INTERVAL_MS + 100);
+    log.clear();
+    setStartAngles("10", "20");
+    EXPECT_EQ(log.count(QAccessible::DescriptionChanged, arms), 1);
+    setStartAngles("30", "-40");
+    setStartAngles("50", "-60");
+    EXPECT_EQ(log.count(QAccessible::DescriptionChanged, arms), 1);
+    EXPECT_EQ(armsDescription(), armsWordsFor(50, -60));
+    QTest::qWait(trindel::ui::PICTURE_WORDS_INTERVAL_MS + 100);
+    EXPECT_EQ(log.count(QAccessible::DescriptionChanged, arms), 2);
+    EXPECT_EQ(armsDescription(), armsWordsFor(50, -60));
+}
+
 TEST_P(ScreenReaderLayoutTest, TheEnergyTableIsOneTableOfItsLabels) {
     QAccessibleInterface* table = accessOf(ctl<QWidget>("frameEnergy"));
     ASSERT_EQ(table->role(), QAccessible::Table);
