@@ -167,6 +167,13 @@ void frmProgram::Form_Load(QRect available, QMargins frame) {
     // or a paste as well, so that the next digit adds to what the user has made of it.
     for (auto* box : mainForm->findChildren<ui::TextBox*>())
         connect(box, &QLineEdit::textEdited, this, [this] { fieldEditing = true; });
+    dragTimer_ = new QTimer(mainForm.get());
+    dragTimer_->setSingleShot(true);
+    dragTimer_->setInterval(TICK_MS);
+    connect(dragTimer_, &QTimer::timeout, this, [this] {
+        if (dragPending_ && armDrag_.active())
+            applyDrag();
+    });
     mainForm->show();
 
     neverStarted = true;
@@ -385,6 +392,7 @@ void frmProgram::refreshViews() {
     coefficients = computeCoefficients(params);
     chartControls_.picGraph->clear();
     backBuffer_.drop();
+    clearTrail();
     showState(startAngle1[1], startAngle2[1], startRate1[1], startRate2[1]);
     if (torusShown())
         redrawTorus();
@@ -456,6 +464,8 @@ void frmProgram::restartFromShownSample() {
     redrawPlaybackView();
     if (paused && torusShown())
         torus::drawTorusArrows(torusControls_, torusModel);
+    // The arms may be of other lengths now: the trail starts again from here.
+    clearTrail();
     showState(a1, a2, startRate1[1], startRate2[1]);
 }
 
@@ -668,6 +678,7 @@ void frmProgram::cmdStart_Click() {
     backBuffer_.drop();
     if (!readParameters())
         return;
+    endDrag();
 
     neverStarted = false;
     paused = false;
@@ -690,6 +701,7 @@ void frmProgram::cmdStart_Click() {
     playing_ = blockInputs(first);
     lyapunov.reset();
     blockStartSample = 0;
+    clearTrail();
     if (!modelRuns() || !integrateAndScan(playing_))
         return;
     addLyapunovTick();
@@ -716,6 +728,7 @@ void frmProgram::timer_Timer() {
     playIndex += samplesPerTick;
     double a1 = 0.0, a2 = 0.0;
     if (playIndex < blockSteps) {
+        followTrail(playIndex);
         showCurrentSample(a1, a2);
         addLyapunovTick();
         if (playbackViewShown() && ctl<QCheckBox>("chk_RealTime")->isChecked()) {
@@ -729,6 +742,9 @@ void frmProgram::timer_Timer() {
             drawNextBlockAhead();
         }
     } else {
+        // The rest of the block the tip went through, before the next block replaces it.
+        followTrail(blockSteps);
+        trailNext_ = 1;  // the next block's sample 0 is this one's last
         playIndex = 0;
         // Like the elapsed time, the block count stops at its largest value rather than wrap.
         if (blockCount < std::numeric_limits<std::int32_t>::max())
@@ -802,6 +818,7 @@ void frmProgram::cmdPaus_Click() {
         mainForm->timer()->stop();
         paused = true;
     } else {
+        endDrag();
         showPauseButton(false);
         showTorusControls(false);
         if (torusShown())
@@ -836,13 +853,139 @@ void frmProgram::cmdStop_Click() {
 // ---------------------------------------------------------------------------------------------
 // Views
 
+display::ArmsGeometry frmProgram::armsGeometry() const {
+    return {viewWidth, viewHeight, pivotX, pivotY, metresPerPixel};
+}
+
 void frmProgram::drawArms(double a1, double a2) {
     shownAngle1_ = a1;
     shownAngle2_ = a2;
-    display::ArmsGeometry geometry{viewWidth, viewHeight, pivotX, pivotY, metresPerPixel};
     display::drawArms(*ctl<ui::DrawingSurface>("picTrinBuf"),
-                      *ctl<ui::DrawingSurface>("picTrindel"), geometry, params, a1, a2, axleX,
-                      axleY);
+                      *ctl<ui::DrawingSurface>("picTrindel"), armsGeometry(), params, a1, a2, axleX,
+                      axleY, trailShown() ? &trail_ : nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The trail of arm 2's tip
+
+bool frmProgram::trailShown() const {
+    return ctl<QCheckBox>("chk_trail")->isChecked();
+}
+
+void frmProgram::clearTrail() {
+    trail_.clear();
+    trailNext_ = blockCount > 0 ? playIndex : 0;
+}
+
+void frmProgram::followTrail(std::int32_t last) {
+    if (!trailShown())
+        return;
+    trail_.follow(block, trailNext_, last, armsGeometry(), params);
+    trailNext_ = last + 1;
+}
+
+void frmProgram::chk_trail_Click() {
+    clearTrail();
+    drawArms(shownAngle1_, shownAngle2_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dragging the arms into place
+
+void frmProgram::showHoverPointer(double x, double y) {
+    const bool onArm = !playing() && display::armAt(display::armsPose(armsGeometry(), params,
+                                                                      shownAngle1_, shownAngle2_),
+                                                    x, y) != display::ArmPart::none;
+    ctl<ui::DrawingSurface>("picTrindel")
+        ->canvas()
+        ->setCursor(onArm ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+// A paused run ends at the angles it shows, as "St&opp" would end it with those angles
+// typed in; a stopped view first takes whatever the fields hold, as leaving them would.
+void frmProgram::picTrindel_MouseDown(int button, int, double x, double y) {
+    if (button != 1 || playing() || armDrag_.active())
+        return;
+    const auto shownPart = [&] {
+        return display::armAt(display::armsPose(armsGeometry(), params, shownAngle1_, shownAngle2_),
+                              x, y);
+    };
+    if (shownPart() == display::ArmPart::none)
+        return;
+    if (!startFields()) {
+        recheckFields();
+        return;
+    }
+    if (paused) {
+        const auto arm1 = display::plumbTenths(shownAngle1_);
+        const auto arm2 = display::plumbTenths(shownAngle1_ + shownAngle2_);
+        if (arm1 && arm2) {
+            setText("txtArm1Pos0", QString::fromStdString(tenthsText(*arm1)));
+            setText("txtArm2Pos0", QString::fromStdString(tenthsText(*arm2)));
+        }
+        cmdStop_Click();
+    } else {
+        refreshViews();
+    }
+    const display::ArmPart part = shownPart();
+    if (part == display::ArmPart::none)
+        return;
+    const display::ArmsPose pose =
+        display::armsPose(armsGeometry(), params, startAngle1[1], startAngle2[1]);
+    if (part == display::ArmPart::arm1) {
+        armDrag_.grab(part, pose.arm1.axle, startAngle1[1], x, y);
+    } else {
+        armDrag_.grab(part, pose.arm2.axle, startAngle1[1] + startAngle2[1], x, y);
+    }
+    ctl<ui::DrawingSurface>("picTrindel")->canvas()->setCursor(Qt::ClosedHandCursor);
+}
+
+void frmProgram::picTrindel_MouseMove(int, int, double x, double y) {
+    if (!armDrag_.active()) {
+        showHoverPointer(x, y);
+        return;
+    }
+    dragX_ = x;
+    dragY_ = y;
+    dragPending_ = true;
+    if (!dragTimer_->isActive())
+        applyDrag();
+}
+
+void frmProgram::picTrindel_MouseUp(int button, int, double x, double y) {
+    if (button != 1 || !armDrag_.active())
+        return;
+    dragX_ = x;
+    dragY_ = y;
+    applyDrag();
+    endDrag();
+    showHoverPointer(x, y);
+}
+
+// The angle goes through the field as a typed one does: what the field shows is what the
+// refresh reads, so a drag and the same text typed in give the same state to the bit.
+void frmProgram::applyDrag() {
+    dragPending_ = false;
+    dragTimer_->start();
+    const std::optional<double> angle = armDrag_.angleAt(dragX_, dragY_);
+    const std::optional<std::int32_t> tenths = angle ? display::plumbTenths(*angle) : std::nullopt;
+    if (!tenths)
+        return;
+    const char* field = armDrag_.part() == display::ArmPart::arm1 ? "txtArm1Pos0" : "txtArm2Pos0";
+    const QString shown = QString::fromStdString(tenthsText(*tenths));
+    if (shown == text(field))
+        return;
+    setText(field, shown);
+    refreshViews();
+}
+
+void frmProgram::endDrag() {
+    if (!armDrag_.active())
+        return;
+    armDrag_.release();
+    dragPending_ = false;
+    dragTimer_->stop();
+    ctl<ui::DrawingSurface>("picTrindel")->canvas()->setCursor(Qt::ArrowCursor);
 }
 
 void frmProgram::showEnergyBars() {

@@ -20,8 +20,10 @@
 #include "app/fieldchecks.h"
 #include "app/layouts.h"
 #include "charts/chart.h"
+#include "display/armdrag.h"
 #include "display/arms.h"
 #include "display/energyview.h"
+#include "display/trail.h"
 #include "model/energy.h"
 #include "model/params.h"
 #include "model/pens.h"
@@ -33,6 +35,7 @@
 
 class QAbstractButton;
 class QShortcut;
+class QTimer;
 
 namespace trindel {
 
@@ -166,6 +169,12 @@ class frmProgram : public QObject {
     void opt_diff_dist_Click();
     void chk_circles_Click();
     void chk_backside_Click();
+    void chk_trail_Click();
+
+    // The pointer over the arms view: an arm is dragged into place while no run plays.
+    void picTrindel_MouseDown(int button, int shift, double x, double y);
+    void picTrindel_MouseMove(int button, int shift, double x, double y);
+    void picTrindel_MouseUp(int button, int shift, double x, double y);
 
     // typed: the text the key types into the field, empty for a key that types none.
     void txtArm1L_KeyDown(int keycode, int Shift, const QString& typed);
@@ -275,10 +284,32 @@ class frmProgram : public QObject {
     void describeChart();
 
     void addLyapunovTick();
+    display::ArmsGeometry armsGeometry() const;
+    bool playing() const { return blockCount > 0 && !paused; }
+    // The pointer's shape over the arms view where no arm is being dragged.
+    void showHoverPointer(double x, double y);
+    // The dragged arm's angle for the pointer as last seen, into its field and the views.
+    void applyDrag();
+    void endDrag();
+    bool trailShown() const;
+    // Starts the trail afresh from the sample shown now.
+    void clearTrail();
+    // The tip's path up to this sample of the block being played.
+    void followTrail(std::int32_t last);
 
     // The angles the arms view shows.
     double shownAngle1_ = 0.0;
     double shownAngle2_ = 0.0;
+
+    display::ArmDrag armDrag_;
+    // A drag shows the arm at most once per tick: moves in between wait for this timer, and
+    // the last of them is shown when it runs out.
+    QTimer* dragTimer_ = nullptr;  // owned by mainForm
+    double dragX_ = 0.0, dragY_ = 0.0;
+    bool dragPending_ = false;
+
+    display::Trail trail_;
+    std::int32_t trailNext_ = 0;  // the first sample of the block the trail has not followed
 
     // The first problem of the fields at their last check, and the warning of the run going
     // on; both empty when there is nothing to say.

@@ -33,7 +33,7 @@ struct Rect {
 struct Places {
     const char* name;
     int width, height;
-    Rect frameParam, frameStartV, frame1, chkRealTime, chkButterfly, frameCharts,
+    Rect frameParam, frameStartV, frame1, chkRealTime, chkButterfly, chkTrail, frameCharts,
         frameStartButterfly, frameGraphButterfly, picTrindel, picEnergy, frameEnergy, picGraph,
         picTorus;
     int scrollArm1, scrollArm2;  // the values the scroll bars are created with
@@ -63,9 +63,11 @@ const Places PLACES_800{
     .height = 567,
     .frameParam = {8, 0, 265, 233},
     .frameStartV = {8, 232, 265, 145},
-    .frame1 = {160, 376, 113, 49},
+    // Narrower than its neighbours' frames, to leave "Spår" room beside "Löpande".
+    .frame1 = {176, 376, 97, 49},
     .chkRealTime = {24, 384, 97, 17},
     .chkButterfly = {24, 400, 97, 17},
+    .chkTrail = {123, 384, 51, 17},
     .frameCharts = {16, 424, 233, 129},
     .frameStartButterfly = {8, 416, 129, 145},
     .frameGraphButterfly = {160, 428, 113, 133},
@@ -116,6 +118,7 @@ const Places PLACES_1024{
     .frame1 = {24, 432, 121, 65},
     .chkRealTime = {160, 448, 97, 17},
     .chkButterfly = {160, 472, 97, 17},
+    .chkTrail = {160, 495, 97, 17},
     .frameCharts = {32, 512, 233, 177},
     .frameStartButterfly = {24, 512, 129, 177},
     .frameGraphButterfly = {160, 512, 105, 177},
@@ -166,6 +169,7 @@ const Places PLACES_1200{
     .frame1 = {24, 552, 121, 81},
     .chkRealTime = {169, 572, 97, 17},
     .chkButterfly = {169, 595, 97, 17},
+    .chkTrail = {169, 618, 97, 17},
     .frameCharts = {27, 656, 241, 177},
     .frameStartButterfly = {25, 641, 129, 177},
     .frameGraphButterfly = {168, 642, 105, 177},
@@ -459,6 +463,7 @@ void addRunChecks(Builder& b, const Places& p) {
           ui::CHECKED);
     b.add("chk_butterfly", ControlKind::checkBox, "", frmTrindel::tr("&Fjärileffekt"),
           p.chkButterfly);
+    b.add("chk_trail", ControlKind::checkBox, "", frmTrindel::tr("Sp&år"), p.chkTrail);
 }
 
 // The torus view's option, and what the torus panel is said to show.

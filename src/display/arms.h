@@ -5,17 +5,14 @@
 
 #include <cstdint>
 
+#include "display/armpose.h"
 #include "model/params.h"
 #include "ui/colour.h"
 #include "ui/surface.h"
 
 namespace trindel::display {
 
-// The size of the arms view, arm 1's axle in it (all in pixels), and its scale.
-struct ArmsGeometry {
-    std::int32_t viewWidth, viewHeight, pivotX, pivotY;
-    double metresPerPixel;
-};
+class Trail;
 
 inline constexpr ui::Colour STAND_COLOUR = ui::rgb(192, 64, 0);
 using ui::ARM1_COLOUR;
@@ -24,24 +21,14 @@ inline constexpr ui::Colour AXLE_COLOUR = ui::rgb(255, 224, 192);
 inline constexpr ui::Colour COUNTERWEIGHT_COLOUR = ui::rgb(255, 192, 128);
 inline constexpr ui::Colour EXTRA_WEIGHT_COLOUR = ui::rgb(128, 128, 128);
 
-inline constexpr int AXLE_RADIUS = 5;
-// The smallest radius a weight is drawn with. Narrow arms give the counterweight a radius
-// of zero or less and the extra weights zero, which would hide them; at radius 1 a single
-// pixel of the weight's colour is left inside the outline, at 2 a small dot of it shows.
-inline constexpr int MIN_WEIGHT_RADIUS = 2;
-
-// Whether the view's scale can turn metres into pixels at all. Zero arm lengths give a zero
-// scale, nonsense lengths a negative or non-finite one; then only the base, the stand and
-// arm 1's axle are drawn.
-bool usableScale(double metresPerPixel);
-
 // Draws the whole picture for arm 1's angle a1 and arm 2's angle a2 relative to arm 1 (in
 // radians, from the horizontal) and shows it in picTrindel. picTrinBuf's fill style must be
 // solid (the controller sets it at start-up). axleX, axleY receive arm 2's axle as drawn and
-// are left as they were when arm 2 cannot be drawn.
+// are left as they were when arm 2 cannot be drawn. A trail, when given, lies over the stand
+// and under the arms; without one the picture is the arms alone.
 void drawArms(ui::DrawingSurface& picTrinBuf, ui::DrawingSurface& picTrindel,
               const ArmsGeometry& geometry, const ModelParams& params, double a1, double a2,
-              std::int32_t& axleX, std::int32_t& axleY);
+              std::int32_t& axleX, std::int32_t& axleY, const Trail* trail = nullptr);
 
 // Arm 1 with its axle, the counterweight and extra weight 1 (h1 and x1 in metres; the width
 // comes from params). Non-finite values or an unusable scale draw the axle only; a

@@ -193,4 +193,13 @@ std::string numberText(double value) {
     return std::signbit(value) ? digits : " " + digits;
 }
 
+std::string tenthsText(std::int32_t tenths) {
+    const std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : std::int64_t{tenths};
+    std::string text(1, tenths < 0 ? '-' : ' ');
+    text.append(std::to_string(magnitude / 10));
+    text.push_back('.');
+    text.push_back(static_cast<char>('0' + magnitude % 10));
+    return text;
+}
+
 }  // namespace trindel

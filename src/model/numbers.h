@@ -61,6 +61,10 @@ bool beginsNumber(std::string_view typed);
 // leading blank unless the value is negative (670 gives " 670", -20 gives "-20").
 std::string numberText(double value);
 
+// Writes a whole number of tenths for a field with its one decimal, blank or minus first as
+// numberText does: 400 gives " 40.0", -5 gives "-0.5", 0 gives " 0.0".
+std::string tenthsText(std::int32_t tenths);
+
 // Equal bit for bit, byte by byte: -0 is not 0, a NaN equals the same NaN. Only for types
 // without padding, whose bytes are all value.
 template <class T>

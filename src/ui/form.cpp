@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <string_view>
 
 #include "ui/access.h"
 #include "ui/controls.h"
@@ -89,7 +90,10 @@ void Form::forward(QObject* control, const char* event) {
         const QMetaMethod method = meta->method(i);
         if (method.name().compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        if (auto* box = qobject_cast<TextBox*>(control); box && method.parameterCount() == 3) {
+        if (auto* surface = qobject_cast<DrawingSurface*>(control)) {
+            forwardPointer(surface, event, method);
+        } else if (auto* box = qobject_cast<TextBox*>(control);
+                   box && method.parameterCount() == 3) {
             connect(box, &TextBox::keyDown, handlers,
                     [handlers, method](int key, int shift, const QString& typed) {
                         method.invoke(handlers, Qt::DirectConnection, Q_ARG(int, key),
@@ -117,6 +121,27 @@ void Form::forward(QObject* control, const char* event) {
         }
         return;
     }
+}
+
+// A surface's pointer events carry the button, the shift state and the place in the image.
+void Form::forwardPointer(DrawingSurface* surface, const char* event, const QMetaMethod& method) {
+    using Signal = void (DrawingSurface::*)(int, int, double, double);
+    const std::string_view name(event);
+    Signal signal = &DrawingSurface::mouseMove;
+    if (name == "MouseDown") {
+        signal = &DrawingSurface::mouseDown;
+    } else if (name == "MouseUp") {
+        signal = &DrawingSurface::mouseUp;
+    } else {
+        // Moves with no button held arrive only while the pointer is tracked.
+        surface->canvas()->setMouseTracking(true);
+    }
+    QObject* handlers = handlers_;
+    connect(surface, signal, handlers,
+            [handlers, method](int button, int shift, double x, double y) {
+                method.invoke(handlers, Qt::DirectConnection, Q_ARG(int, button), Q_ARG(int, shift),
+                              Q_ARG(double, x), Q_ARG(double, y));
+            });
 }
 
 void Form::add(const ControlSpec& entry) {
@@ -262,6 +287,11 @@ void Form::add(const ControlSpec& entry) {
             break;
         case ControlKind::timer:
             forward(object, "Timer");
+            break;
+        case ControlKind::surface:
+            forward(object, "MouseDown");
+            forward(object, "MouseMove");
+            forward(object, "MouseUp");
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 // name in the table, so the program (and tools outside it) reach controls by name; every
 // control event is forwarded to the handler object's slot of the same name
 // (<control>_Click, <control>_Change, <control>_KeyDown(int,int,QString), <control>_LostFocus,
+// <surface>_MouseDown/_MouseMove/_MouseUp(int button, int shift, double x, double y),
 // timer_Timer), where the handler has one.
 
 #include <QString>
@@ -11,9 +12,12 @@
 
 #include "ui/colour.h"
 
+class QMetaMethod;
 class QTimer;
 
 namespace trindel::ui {
+
+class DrawingSurface;
 
 enum class ControlKind {
     frame,       // QGroupBox with a caption (an empty caption gives a plain bordered frame)
@@ -90,6 +94,7 @@ class Form : public QWidget {
     QWidget* containerOf(const ControlSpec& entry) const;
     void add(const ControlSpec& entry);
     void forward(QObject* control, const char* event);
+    void forwardPointer(DrawingSurface* surface, const char* event, const QMetaMethod& method);
 
     QObject* handlers_;
     QTimer* timer_ = nullptr;

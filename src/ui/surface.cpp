@@ -1,6 +1,7 @@
 #include "ui/surface.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -15,8 +16,19 @@ namespace trindel::ui {
 
 namespace {
 
+int mouseButtons(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
 // The inner area of a surface: paints the persistent image, then the line controls lying on
-// it. Child widgets (labels, shapes) paint over both.
+// it. Child widgets (labels, shapes) paint over both. The pointer's events on it are the
+// surface's, in the image's logical pixels.
 class Canvas : public QWidget {
   public:
     Canvas(DrawingSurface* surface) : QWidget(surface), surface_(surface) {
@@ -24,6 +36,22 @@ class Canvas : public QWidget {
     }
 
   protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPointF at = event->position();
+        emit surface_->mouseDown(mouseButtons(event->button()), shiftState(event->modifiers()),
+                                 at.x(), at.y());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const QPointF at = event->position();
+        emit surface_->mouseMove(mouseButtons(event->buttons()), shiftState(event->modifiers()),
+                                 at.x(), at.y());
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QPointF at = event->position();
+        emit surface_->mouseUp(mouseButtons(event->button()), shiftState(event->modifiers()),
+                               at.x(), at.y());
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QImage& image = surface_->deviceImage();
@@ -257,6 +285,28 @@ void DrawingSurface::line(int x1, int y1, int x2, int y2, Colour colour) {
     pen.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
     p->setPen(pen);
     p->drawLine(QPointF(ax + offset_, ay + offset_), QPointF(bx + offset_, by + offset_));
+}
+
+void DrawingSurface::polyline(const QPoint* points, int count, Colour colour) {
+    if (count < 2)
+        return;
+    syncSize();
+    // Points far off the image go segment by segment through the clipping of line().
+    const int margin = drawWidth_ + 2;
+    const QRect room(-margin, -margin, size_.width() + 2 * margin, size_.height() + 2 * margin);
+    if (!std::all_of(points, points + count, [&](const QPoint& p) { return room.contains(p); })) {
+        for (int i = 1; i < count; ++i)
+            line(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), colour);
+        return;
+    }
+    QPainter* p = painter();
+    if (!p)
+        return;
+    p->setPen(QPen(toQColor(colour), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p->setBrush(Qt::NoBrush);
+    p->translate(offset_, offset_);
+    p->drawPolyline(points, count);
+    p->translate(-offset_, -offset_);
 }
 
 void DrawingSurface::circle(int x, int y, int radius) {

@@ -49,6 +49,9 @@ class DrawingSurface : public QFrame {
     // A segment in the current draw width. Far-off end points are clipped first, so any
     // 32-bit coordinates are safe.
     void line(int x1, int y1, int x2, int y2, Colour colour);
+    // Segments through `count` points in a row, in the current draw width and joined round.
+    // One stroke for the lot, so that a long path costs one pen rather than one per segment.
+    void polyline(const QPoint* points, int count, Colour colour);
     // A circle outlined in the fore colour (or the given colour) and, with the solid fill
     // style, filled with the fill colour. A negative radius draws nothing.
     void circle(int x, int y, int radius);
@@ -82,6 +85,12 @@ class DrawingSurface : public QFrame {
     static ImageMaker setImageMaker(ImageMaker maker);
 
   signals:
+    // The pointer over the drawing area, in its logical pixels: pressed, moved (buttons held
+    // or not) and released. `button` is 1 left, 2 right, 4 middle (in a move, the buttons
+    // held); `shift` is 1 Shift, 2 Ctrl, 4 Alt.
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
     // The image was re-created at another ratio, as when the window moves to a screen of
     // another density. What it showed has been scaled over; drawing it again makes it sharp.
     void ratioChanged();

@@ -224,7 +224,8 @@ TEST_F(ShortcutTest, ButterflyModeStaysReachableWhilePaused) {
 TEST_F(KeyboardTest, TabIntoAnOptionGroupLandsOnItsSelectedButton) {
     ctl<QWidget>("cmdStop")->setFocus(Qt::OtherFocusReason);
     ASSERT_STREQ(focusName(), "cmdStop");
-    const char* forward[] = {"opt_PosRel", "chk_RealTime", "chk_butterfly", "opt_Energy"};
+    const char* forward[] = {"opt_PosRel", "chk_RealTime", "chk_butterfly", "chk_trail",
+                             "opt_Energy"};
     for (const char* name : forward) {
         press(Qt::Key_Tab);
         EXPECT_STREQ(focusName(), name);
@@ -236,7 +237,7 @@ TEST_F(KeyboardTest, TabIntoAnOptionGroupLandsOnItsSelectedButton) {
 
     // Back out of the group and in again: the newly selected button.
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_STREQ(focusName(), "chk_butterfly");
+    EXPECT_STREQ(focusName(), "chk_trail");
     press(Qt::Key_Tab);
     EXPECT_STREQ(focusName(), "opt_pos_t");
     // Selected with the mouse: the same.

@@ -66,9 +66,10 @@ const Expected W800{
     {
         {"Frame_Param", {8, 0, 265, 233}},
         {"Frame_StartV", {8, 232, 265, 145}},
-        {"Frame1", {160, 376, 113, 49}},
+        {"Frame1", {176, 376, 97, 49}},
         {"chk_RealTime", {24, 384, 97, 17}},
         {"chk_butterfly", {24, 400, 97, 17}},
+        {"chk_trail", {123, 384, 51, 17}},
         {"frame_charts", {16, 424, 233, 129}},
         {"frame_start_butterfly", {8, 416, 129, 145}},
         {"frame_graph_butterfly", {160, 428, 113, 133}},
@@ -118,6 +119,7 @@ const Expected W1024{
         {"Frame1", {24, 432, 121, 65}},
         {"chk_RealTime", {160, 448, 97, 17}},
         {"chk_butterfly", {160, 472, 97, 17}},
+        {"chk_trail", {160, 495, 97, 17}},
         {"frame_charts", {32, 512, 233, 177}},
         {"frame_start_butterfly", {24, 512, 129, 177}},
         {"frame_graph_butterfly", {160, 512, 105, 177}},
@@ -167,6 +169,7 @@ const Expected W1200{
         {"Frame1", {24, 552, 121, 81}},
         {"chk_RealTime", {169, 572, 97, 17}},
         {"chk_butterfly", {169, 595, 97, 17}},
+        {"chk_trail", {169, 618, 97, 17}},
         {"frame_charts", {27, 656, 241, 177}},
         {"frame_start_butterfly", {25, 641, 129, 177}},
         {"frame_graph_butterfly", {168, 642, 105, 177}},
@@ -233,8 +236,8 @@ const std::vector<const char*> LABELS = {
 };
 const std::vector<const char*> BUTTONS = {"cmdStart", "cmdPaus", "cmdStop", "cmdDefault",
                                           "cmdShow"};
-const std::vector<const char*> CHECK_BOXES = {"chk_RealTime", "chk_butterfly", "chk_backside",
-                                              "chk_circles"};
+const std::vector<const char*> CHECK_BOXES = {"chk_RealTime", "chk_butterfly", "chk_trail",
+                                              "chk_backside", "chk_circles"};
 const std::vector<const char*> OPTIONS = {
     "opt_PosAbs",    "opt_PosRel",  "opt_Energy",  "opt_pos_t",     "opt_w_t",
     "opt_E1_E2",     "opt_Ek_Ep",   "opt_Ekp12",   "opt_None",      "opt_pos2_pos1",
@@ -287,6 +290,7 @@ const std::map<std::string, std::string> CONTAINERS = {
     {"opt_PosRel", "Frame1"},
     {"chk_RealTime", ""},
     {"chk_butterfly", ""},
+    {"chk_trail", ""},
     {"frame_charts", ""},
     {"opt_Energy", "frame_charts"},
     {"opt_pos_t", "frame_charts"},
@@ -392,6 +396,7 @@ const std::map<std::string, QString> CAPTIONS = {
     {"opt_PosRel", "Relativ"},
     {"chk_RealTime", "Löp&ande"},
     {"chk_butterfly", "&Fjärileffekt"},
+    {"chk_trail", "Sp&år"},
     {"opt_Energy", "Energi"},
     {"opt_pos_t", "Läge(tid)"},
     {"opt_w_t", "Rotation(tid)"},
@@ -823,13 +828,14 @@ TEST_P(LayoutTest, InitialStates) {
         }
     }
     EXPECT_FALSE(checked("chk_butterfly"));
+    EXPECT_FALSE(checked("chk_trail"));
 
     for (const char* name : {"picGraph", "picTorus", "frame_start_butterfly",
                              "frame_graph_butterfly", "picTrinBuf", "picTorusBuffer"})
         EXPECT_TRUE(widget(name)->isHidden()) << name;
     for (const char* name :
-         {"Frame_Param", "Frame_StartV", "Frame1", "chk_RealTime", "chk_butterfly", "frame_charts",
-          "picTrindel", "picEnergy", "frameEnergy", "lblMessage"})
+         {"Frame_Param", "Frame_StartV", "Frame1", "chk_RealTime", "chk_butterfly", "chk_trail",
+          "frame_charts", "picTrindel", "picEnergy", "frameEnergy", "lblMessage"})
         EXPECT_FALSE(widget(name)->isHidden()) << name;
 
     const Expected& e = expected();
