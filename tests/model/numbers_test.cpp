@@ -346,5 +346,23 @@ TEST(NumberText, NonFiniteValuesStillGiveText) {
     EXPECT_EQ(numberText(-kInf), "-inf");
 }
 
+// The arms' angles as a drag writes them: always one decimal, blank or minus first.
+TEST(TenthsText, WritesOneDecimalWithTheFieldsSignRule) {
+    struct Case {
+        std::int32_t tenths;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{400, " 40.0"}, Case{-5, "-0.5"}, Case{0, " 0.0"}, Case{1800, " 180.0"},
+          Case{-1799, "-179.9"}, Case{7, " 0.7"}, Case{-200, "-20.0"},
+          Case{std::numeric_limits<std::int32_t>::min(), "-214748364.8"}}) {
+        EXPECT_EQ(tenthsText(c.tenths), c.text) << c.tenths;
+        // And the field reads it back as the tenths it was written from.
+        if (c.tenths > -100000) {
+            EXPECT_EQ(readNumber(tenthsText(c.tenths)), c.tenths / 10.0) << c.tenths;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace trindel
