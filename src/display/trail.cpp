@@ -107,7 +107,10 @@ void Trail::draw(ui::DrawingSurface& surface) const {
                 stroke();
                 continue;
             }
-            points[used++] = QPoint(p.at.x, p.at.y);
+            const QPoint point(p.at.x, p.at.y);
+            // A slow tip stays on one pixel for many samples: one point does for them all.
+            if (used == 0 || points[used - 1] != point)
+                points[used++] = point;
         }
         stroke();
         n = end;

@@ -21,7 +21,9 @@ class Trail {
     static constexpr std::int32_t SPAN = 2000;
     // Samples drawn in one colour: one tick's worth, so the fading steps once per tick.
     static constexpr std::int32_t BAND = 20;
-    static constexpr int WIDTH = 2;
+    // One pixel: thin lines take Qt's fast path, wider ones its stroker, which costs a
+    // millisecond a tick for the two seconds of path.
+    static constexpr int WIDTH = 1;
 
     Trail();
 

@@ -157,7 +157,7 @@ class TrailTest : public ProgramTest, public ::testing::WithParamInterface<Trail
             EXPECT_TRUE(under == BACKGROUND || under == QColor(192, 64, 0))
                 << p.x() << "," << p.y();
             const Nearest n = nearestOnPath(QPointF(p), std::max<std::int64_t>(from, 0), now());
-            EXPECT_LE(n.distance, 2.0) << p.x() << "," << p.y();
+            EXPECT_LE(n.distance, 1.5) << p.x() << "," << p.y();
             found.push_back({p, n});
         }
         return found;
@@ -227,11 +227,7 @@ TEST_P(TrailTest, StartStopARefreshAndADragClearIt) {
     play(120);
     ASSERT_NE(arms(), armsAlone(shownNow()));
 
-    // Stop shows the starting position, without a trail.
-    program->cmdStop_Click();
-    EXPECT_EQ(arms(), armsAlone(starting()));
-
-    // A new run starts a new trail: only the path since Start.
+    // Start during a run starts a new trail: only the path since then.
     startRun();
     play(10);
     EXPECT_FALSE(expectTrailOnPath(0).empty());
@@ -245,8 +241,14 @@ TEST_P(TrailTest, StartStopARefreshAndADragClearIt) {
     play(1);
     expectTrailOnPath(refreshedAt);
 
-    // A drag: the paused run ends at the angles shown, without the trail.
+    // Stop shows the starting position, without a trail.
     play(50);
+    program->cmdStop_Click();
+    EXPECT_EQ(arms(), armsAlone(starting()));
+
+    // A drag: the paused run ends at the angles shown, without the trail.
+    startRun();
+    play(60);
     program->cmdPaus_Click();
     const Angles shown = shownNow();
     const double s = scale();

@@ -139,6 +139,10 @@ TEST_F(ArmGrab, NarrowArmsCanStillBeCaught) {
     EXPECT_EQ(armAt(pose, x, 198 + GRAB_REACH - 0.5), ArmPart::arm1);
     EXPECT_EQ(armAt(pose, x, 198 - GRAB_REACH + 0.5), ArmPart::arm1);
     EXPECT_EQ(armAt(pose, x, 198 + GRAB_REACH + 1.5), ArmPart::none);
+    // The axle's circle is wider than such a bar: it is arm 1's all round.
+    EXPECT_EQ(armAt(pose, 223, 198 - AXLE_RADIUS), ArmPart::arm1);
+    EXPECT_EQ(armAt(pose, 223, 198 + AXLE_RADIUS), ArmPart::arm1);
+    EXPECT_EQ(armAt(pose, 223, 198 + AXLE_RADIUS + 1.5), ArmPart::none);
     const double ax = pose.arm2.axle.x, top = pose.arm2.axle.y - 60;
     EXPECT_EQ(armAt(pose, ax + GRAB_REACH - 0.5, top), ArmPart::arm2);
     EXPECT_EQ(armAt(pose, ax - GRAB_REACH - 1.5, top), ArmPart::none);
