@@ -488,6 +488,10 @@
         <source>Diagram</source>
         <translation>Chart</translation>
     </message>
+    <message>
+        <source>Sp&amp;år</source>
+        <translation>Tra&amp;il</translation>
+    </message>
 </context>
 <context>
     <name>trindel::frmProgram</name>

@@ -230,7 +230,7 @@ TEST_P(DragTest, TheDraggedAngleIsTheOneTypedIn) {
         const double a1 = program->startAngle1[1], a2 = program->startAngle2[1];
 
         open();
-        for (QChar ch : text) {
+        for (QChar ch : text.trimmed()) {
             const Qt::Key key = ch == '-'   ? Qt::Key_Minus
                                 : ch == '.' ? Qt::Key_Period
                                 : ch == ' ' ? Qt::Key_Space

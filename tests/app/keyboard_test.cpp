@@ -265,3 +265,16 @@ TEST_F(KeyboardTest, TheArrowsReachTheDistanceChart) {
     EXPECT_STREQ(focusName(), "opt_diff_w2");
     EXPECT_TRUE(ctl<QWidget>("lblLyapunov")->isHidden());
 }
+
+// "Sp&år" has a key of its own: Alt+Å ticks and unticks the trail, and nothing else happens.
+TEST_F(ShortcutTest, AltARingTogglesTheTrail) {
+    startIn(QSize(1024, 768));
+    auto* trail = ctl<QCheckBox>("chk_trail");
+    ASSERT_FALSE(trail->isChecked());
+    alt(Qt::Key_Aring);
+    EXPECT_TRUE(trail->isChecked());
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(butterfly());
+    alt(Qt::Key_Aring);
+    EXPECT_FALSE(trail->isChecked());
+}

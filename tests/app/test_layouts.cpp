@@ -856,6 +856,33 @@ TEST_P(LayoutTest, InitialStates) {
     EXPECT_EQ(form->control<QLabel>("lblMessage")->text(), "");
 }
 
+// Each Alt key belongs to one control of the window. (While paused, "&Fortsätt" takes the
+// place of "&Paus" and shares Alt+F with "&Fjärileffekt"; the keyboard tests cover that.)
+TEST_P(LayoutTest, NoTwoControlsShareAMnemonic) {
+    std::map<QChar, std::string> owners;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            text = button->text();
+        }
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u'&')
+                continue;
+            if (text[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            const QChar key = text[i + 1].toLower();
+            const std::string name = w->objectName().toStdString();
+            const auto [at, fresh] = owners.emplace(key, name);
+            EXPECT_TRUE(fresh) << name << " shares its key with " << at->second;
+        }
+    }
+    EXPECT_EQ(owners.count(QChar(u'å')), 1u);
+}
+
 TEST_P(LayoutTest, MnemonicLabelsFocusTheirFields) {
     struct Buddy {
         const char* container;
