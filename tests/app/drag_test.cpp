@@ -2,6 +2,7 @@
 // worked out here from the arms' lengths, widths and angles, in every layout and at device
 // pixel ratios 1 and 2.
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QTest>
 #include <cmath>
@@ -136,6 +137,31 @@ TEST_P(DragTest, ArmTwoTurnsAboutItsOwnAxleAndArmOneStays) {
         drag(from, turned(from, axle2(START_A1), degrees));
         expectAngles(" 40", angleText(-20 + degrees));
     }
+}
+
+// A screen reader is told where the dragged arms are, in the whole degrees of the fields.
+TEST_P(DragTest, TheArmsViewSaysWhereTheDraggedArmsAre) {
+    const auto spoken = [this] {
+        return QAccessible::queryAccessibleInterface(view())->text(QAccessible::Description);
+    };
+    const auto fromFields = [this] {
+        const auto degrees = [this](const char* name) {
+            const long d = std::lround(field(name)->text().toDouble());
+            return d < 0 ? QString::fromUtf8("\u2212%1°").arg(-d) : QString::fromUtf8("%1°").arg(d);
+        };
+        return QStringLiteral("Arm 1 %1, arm 2 %2")
+            .arg(degrees("txtArm1Pos0"), degrees("txtArm2Pos0"));
+    };
+    const QPointF from1 = onArm1(START_A1);
+    drag(from1, turned(from1, pivot(), 33.3));
+    ASSERT_NE(field("txtArm1Pos0")->text(), " 40");
+    EXPECT_EQ(spoken(), fromFields());
+
+    const double a1 = modelAngle(field("txtArm1Pos0")->text().toDouble());
+    const QPointF from2 = onArm2(a1, START_A);
+    drag(from2, turned(from2, axle2(a1), -61.6));
+    ASSERT_NE(field("txtArm2Pos0")->text(), "-20");
+    EXPECT_EQ(spoken(), fromFields());
 }
 
 // Arm 2's axle lies on both arms: arm 2, drawn on top, is the one taken.
