@@ -34,4 +34,8 @@ if(TRINDEL_BUILD_TESTS)
                    "-DTS_FILES=${trindel_ts_files}"
                    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/translations-check
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckTranslations.cmake)
+  # The program itself, in the environments that choose its language (--help needs no display).
+  add_test(NAME LanguageChosenByTheEnvironment
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/languages/check_choice.sh
+                   $<TARGET_FILE:trindeln>)
 endif()
