@@ -144,6 +144,9 @@ void frmProgram::Form_Load(QRect available, QMargins frame) {
     display::installEnergyTableAccess();
     mainForm = std::make_unique<ui::Form>(layoutSpec(layout), this);
     mainForm->setAttribute(Qt::WA_QuitOnClose);
+    // On a screen too small even for the smallest layout the window takes the free area, and
+    // its controls scroll.
+    mainForm->scrollWithin(available.size().shrunkBy(frame));
     chartControls_ = charts::ChartControls::find(*mainForm);
     torusControls_ = torus::TorusControls::find(*mainForm);
     energyControls_ = display::EnergyControls::find(*mainForm);
@@ -1033,9 +1036,10 @@ torus::TorusRun frmProgram::torusRun() const {
 void frmProgram::showSidePanel(SidePanel panel) {
     // The arms view sits at the top beside a panel, and in the window's middle alone.
     auto* picTrindel = ctl<ui::DrawingSurface>("picTrindel");
-    ui::setTop(picTrindel, panel == SidePanel::none
-                               ? intDiv(mainForm->height() - picTrindel->scaleWidth(), 2)
-                               : sidePanelTop);
+    ui::setTop(picTrindel,
+               panel == SidePanel::none
+                   ? intDiv(picTrindel->parentWidget()->height() - picTrindel->scaleWidth(), 2)
+                   : sidePanelTop);
     ctl<QWidget>("picEnergy")->setVisible(panel == SidePanel::energy);
     ctl<QWidget>("frameEnergy")->setVisible(panel == SidePanel::energy);
     ctl<QWidget>("picGraph")->setVisible(panel == SidePanel::chart);

@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <string_view>
 
 #include "ui/access.h"
@@ -67,6 +70,43 @@ Form::Form(const LayoutSpec& layout, QObject* handlers) : handlers_(handlers) {
         if (label && buddy)
             label->setBuddy(buddy);
     }
+}
+
+void Form::scrollWithin(QSize room) {
+    const QSize whole = size();
+    if (scrollArea_ || (whole.width() <= room.width() && whole.height() <= room.height()))
+        return;
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("formContent"));
+    content->setFixedSize(whole);
+    // The controls move over in the order they were made, which is their Tab order.
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        const bool hidden = widget->isHidden();
+        widget->setParent(content);
+        widget->setVisible(!hidden);
+    }
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("formScroll"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control, as in a window that fits, and brings each into view.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidget(content);
+    // A bar along one side takes room from the other, which may then need a bar too.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize shown = whole.boundedTo(room);
+    if (shown.height() < whole.height())
+        shown.setWidth(std::min(room.width(), whole.width() + bar));
+    if (shown.width() < whole.width())
+        shown.setHeight(std::min(room.height(), whole.height() + bar));
+    if (shown.height() < whole.height())
+        shown.setWidth(std::min(room.width(), whole.width() + bar));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
+    setFixedSize(shown);
 }
 
 QWidget* Form::containerOf(const ControlSpec& entry) const {

@@ -13,6 +13,7 @@
 #include "ui/colour.h"
 
 class QMetaMethod;
+class QScrollArea;
 class QTimer;
 
 namespace trindel::ui {
@@ -90,6 +91,13 @@ class Form : public QWidget {
     }
     QTimer* timer() const { return timer_; }
 
+    // For a screen too small for the window: the window takes `room` (less where the
+    // controls need less) and its controls, as the layout places them, scroll inside it.
+    // Does nothing when the window fits.
+    void scrollWithin(QSize room);
+    // The scrolling area, once scrollWithin has made one.
+    QScrollArea* scrollArea() const { return scrollArea_; }
+
   private:
     QWidget* containerOf(const ControlSpec& entry) const;
     void add(const ControlSpec& entry);
@@ -98,6 +106,7 @@ class Form : public QWidget {
 
     QObject* handlers_;
     QTimer* timer_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
 };
 
 }  // namespace trindel::ui

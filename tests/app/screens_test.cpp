@@ -100,8 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{QRect(64, 0, 1856, 1080), FRAME, "frmTrindel1200", W1200, 30},
         // A second screen to the right of the first.
         AreaCase{QRect(1920, 0, 1280, 1024), FRAME, "frmTrindel1200", W1200, 30},
-        // Smaller than any window: the top left corner stays in the area.
-        AreaCase{QRect(10, 30, 640, 450), FRAME, "frmTrindel800", W800, 10}),
+        // Smaller than any window: the window takes the whole area, and its controls scroll.
+        AreaCase{QRect(10, 30, 640, 450), FRAME, "frmTrindel800", QSize(640, 450).shrunkBy(FRAME),
+                 10}),
     // "frmTrindel1200_1856x1080_at_64_0": the layout, and the area's size and corner.
     [](const ::testing::TestParamInfo<AreaCase>& info) {
         const QRect& a = info.param.available;
