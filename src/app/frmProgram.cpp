@@ -943,11 +943,14 @@ void frmProgram::picTrindel_MouseDown(int button, int, double x, double y) {
     ctl<ui::DrawingSurface>("picTrindel")->canvas()->setCursor(Qt::ClosedHandCursor);
 }
 
-void frmProgram::picTrindel_MouseMove(int, int, double x, double y) {
+void frmProgram::picTrindel_MouseMove(int button, int, double x, double y) {
     if (!armDrag_.active()) {
         showHoverPointer(x, y);
         return;
     }
+    // Moves the window system makes up (after a change under a still pointer) hold no button.
+    if ((button & 1) == 0)
+        return;
     dragX_ = x;
     dragY_ = y;
     dragPending_ = true;
@@ -982,9 +985,9 @@ void frmProgram::applyDrag() {
     refreshViews();
 }
 
+// Also when a run starts or resumes under a pointer that showed an open hand: nothing can be
+// grabbed while it plays.
 void frmProgram::endDrag() {
-    if (!armDrag_.active())
-        return;
     armDrag_.release();
     dragPending_ = false;
     dragTimer_->stop();

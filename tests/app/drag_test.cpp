@@ -290,6 +290,17 @@ TEST_P(DragTest, ThePointerShowsWhatCanBeGrabbed) {
     EXPECT_EQ(pointer(), Qt::OpenHandCursor);
     moveTo(QPointF(5, 5), {});
     EXPECT_EQ(pointer(), Qt::ArrowCursor);
+
+    // A run that starts or resumes under an open hand turns it back into the arrow.
+    moveTo(onArm1(modelAngle(60)), {});
+    ASSERT_EQ(pointer(), Qt::OpenHandCursor);
+    program->cmdStart_Click();
+    EXPECT_EQ(pointer(), Qt::ArrowCursor);
+    program->cmdPaus_Click();
+    moveTo(onArm1(program->block.angle1(1, program->playIndex)), {});
+    ASSERT_EQ(pointer(), Qt::OpenHandCursor);
+    program->cmdPaus_Click();
+    EXPECT_EQ(pointer(), Qt::ArrowCursor);
 }
 
 // The view follows the pointer at most once a tick: a move right after another waits for the
@@ -304,8 +315,8 @@ TEST_P(DragTest, TheViewFollowsAtMostOncePerTick) {
     moveTo(turned(from, pivot(), 30));
     EXPECT_EQ(field("txtArm1Pos0")->text(), angleText(50));
     EXPECT_EQ(arms(), first);
-    QTest::qWait(60);
-    EXPECT_EQ(field("txtArm1Pos0")->text(), angleText(70));
+    // The tick runs out in the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field("txtArm1Pos0")->text() == angleText(70); }));
     EXPECT_NE(arms(), first);
     release(turned(from, pivot(), 30));
     expectAngles(angleText(70), "-20");
