@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program_fixture.h"
+#include "qtlog.h"
 
 namespace trindel {
 namespace {
@@ -193,6 +194,32 @@ TEST_F(BackBufferChangeTest, StopAndStartDropThePicture) {
     expectSameWindow("restarted");
     playToBlockEnd("restarted, block 2");
     EXPECT_EQ(ahead->picturesDrawnAhead, 1);
+}
+
+// The hidden surface's picture cannot be allocated (memory is short): the block ends redraw
+// as without it, nothing is painted into the missing picture and nothing logged, and once
+// memory is back the surface has its picture again and the next blocks are drawn ahead.
+TEST_F(BackBufferChangeTest, APictureThatCouldNotBeAllocatedIsTriedAgain) {
+    for (const char* view : {"opt_pos_t", "opt_torus"}) {
+        SCOPED_TRACE(view);
+        SetUp();
+        QtLog log;
+        const ui::DrawingSurface::ImageMaker allocate =
+            ui::DrawingSurface::setImageMaker([](int, int) { return QImage(); });
+        both([view](frmProgram& p) { startWith(p, {"", false, view, false, 1.0, 250}); });
+        playToBlockEnd("refused, block 2");
+        playToBlockEnd("refused, block 3");
+        EXPECT_EQ(ahead->picturesDrawnAhead, 0);
+
+        ui::DrawingSurface::setImageMaker(allocate);
+        playToBlockEnd("allowed, block 4");
+        playToBlockEnd("allowed, block 5");
+        EXPECT_GE(ahead->picturesDrawnAhead, 1);
+        EXPECT_TRUE(log.containing("Painter not active").isEmpty())
+            << log.containing("Painter not active").size() << " lines";
+        EXPECT_TRUE(log.containing("QPainter").isEmpty())
+            << log.containing("QPainter").join('\n').toStdString();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "qtapp.h"
+#include "qtlog.h"
 #include "ui/surface.h"
 
 using trindel::ui::BLACK;
@@ -125,22 +126,7 @@ TEST(SurfaceRepaint, EveryStrokeAfterARepaintIsShown) {
 class RefusedImageTest : public SurfaceTest {
   protected:
     static QImage refuse(int, int) { return {}; }
-    static void record(QtMsgType, const QMessageLogContext&, const QString& text) {
-        logged().append(text);
-    }
-    static QStringList& logged() {
-        static QStringList lines;
-        return lines;
-    }
-    void SetUp() override {
-        SurfaceTest::SetUp();
-        logged().clear();
-        previousHandler_ = qInstallMessageHandler(record);
-    }
-    void TearDown() override {
-        qInstallMessageHandler(previousHandler_);
-        DrawingSurface::setImageMaker(nullptr);
-    }
+    void TearDown() override { DrawingSurface::setImageMaker(nullptr); }
     // Every stroke and every read the surface offers.
     void useEveryWay() {
         DrawingSurface other;
@@ -155,7 +141,7 @@ class RefusedImageTest : public SurfaceTest {
         EXPECT_EQ(surface.pixel(10, 10), SURFACE_BACKGROUND);
         EXPECT_TRUE(surface.image().isNull());
     }
-    QtMessageHandler previousHandler_ = nullptr;
+    QtLog log;
 };
 
 TEST_F(RefusedImageTest, DrawsNothingAndLogsNothingThenRecoversAtTheNextUse) {
@@ -171,7 +157,7 @@ TEST_F(RefusedImageTest, DrawsNothingAndLogsNothingThenRecoversAtTheNextUse) {
         surface.show();
         QApplication::processEvents();
         surface.hide();
-        EXPECT_TRUE(logged().isEmpty()) << logged().join('\n').toStdString();
+        EXPECT_TRUE(log.all().isEmpty()) << log.all().join('\n').toStdString();
 
         // Memory is back: the same size, not a new one, brings the image.
         DrawingSurface::setImageMaker(nullptr);
