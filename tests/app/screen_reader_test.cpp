@@ -154,9 +154,11 @@ struct Screen {
     trindel::LayoutId layout;
     QSize size;
 };
+// The last is smaller than the smallest window, whose controls then scroll.
 const Screen SCREENS[] = {{trindel::LayoutId::w800, {800, 600}},
                           {trindel::LayoutId::w1024, {1024, 768}},
-                          {trindel::LayoutId::w1200, {1280, 1024}}};
+                          {trindel::LayoutId::w1200, {1280, 1024}},
+                          {trindel::LayoutId::w800, {960, 540}}};
 
 class ScreenReaderLayoutTest : public ScreenReaderTest,
                                public ::testing::WithParamInterface<Screen> {
@@ -184,6 +186,10 @@ TEST_F(ScreenReaderTest, TheWindowIsAWindowAndTheSurfacesArePictures) {
 // Each child's parent is the object that lists it, at the place it is listed, so that a reader
 // can walk up as well as down.
 TEST_P(ScreenReaderLayoutTest, TheTreeHoldsTogetherInEveryView) {
+    // On the smallest screen the reader walks through the scrolling area to the controls.
+    const trindel::ui::LayoutSpec& window = trindel::layoutSpec(GetParam().layout);
+    EXPECT_EQ(program->mainForm->scrollArea() != nullptr,
+              GetParam().size.width() < window.width || GetParam().size.height() < window.height);
     for (const char* option : {"opt_Energy", "opt_pos_t", "opt_torus", "opt_None"}) {
         select(option);
         SCOPED_TRACE(option);
@@ -410,5 +416,6 @@ TEST_P(ScreenReaderLayoutTest, NothingInvisibleIsExposed) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ScreenReaderLayoutTest, ::testing::ValuesIn(SCREENS),
                          [](const auto& info) {
-                             return std::string(trindel::layoutSpec(info.param.layout).name);
+                             return std::string(trindel::layoutSpec(info.param.layout).name) + "_" +
+                                    std::to_string(info.param.size.width());
                          });
