@@ -154,6 +154,17 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>Rulla fönstret uppåt och nedåt</source>
+        <translation>Scroll the window up and down</translation>
+    </message>
+    <message>
+        <source>Rulla fönstret åt sidan</source>
+        <translation>Scroll the window sideways</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 för arm %2 är för stor.</source>

@@ -94,6 +94,9 @@ void Form::scrollWithin(QSize room) {
     // Tab goes from control to control, as in a window that fits, and brings each into view.
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidget(content);
+    // A screen reader says what each bar moves.
+    scrollArea_->verticalScrollBar()->setAccessibleName(tr("Rulla fönstret uppåt och nedåt"));
+    scrollArea_->horizontalScrollBar()->setAccessibleName(tr("Rulla fönstret åt sidan"));
     // A bar along one side takes room from the other, which may then need a bar too.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     QSize shown = whole.boundedTo(room);

@@ -414,6 +414,26 @@ TEST_P(ScreenReaderLayoutTest, NothingInvisibleIsExposed) {
     }
 }
 
+// What a reader can go to and use has a name to say: the fields, buttons, options, check
+// boxes and scroll bars, the scrolling area's own bars on a small screen included.
+TEST_P(ScreenReaderLayoutTest, EveryControlAReaderReachesHasAName) {
+    const std::set<QAccessible::Role> controls = {
+        QAccessible::EditableText, QAccessible::PushButton, QAccessible::CheckBox,
+        QAccessible::RadioButton,  QAccessible::ScrollBar,  QAccessible::Graphic,
+        QAccessible::Table,        QAccessible::Window};
+    for (const char* option : {"opt_Energy", "opt_pos_t", "opt_torus", "chk_butterfly"}) {
+        select(option);
+        SCOPED_TRACE(option);
+        for (QAccessibleInterface* node : tree()) {
+            if (controls.count(node->role())) {
+                EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty())
+                    << "role " << node->role() << " of "
+                    << (node->object() ? node->object()->objectName().toStdString() : "?");
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ScreenReaderLayoutTest, ::testing::ValuesIn(SCREENS),
                          [](const auto& info) {
                              return std::string(trindel::layoutSpec(info.param.layout).name) + "_" +
