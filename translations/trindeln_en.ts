@@ -154,17 +154,6 @@
     </message>
 </context>
 <context>
-    <name>Form</name>
-    <message>
-        <source>Rulla fönstret uppåt och nedåt</source>
-        <translation>Scroll the window up and down</translation>
-    </message>
-    <message>
-        <source>Rulla fönstret åt sidan</source>
-        <translation>Scroll the window sideways</translation>
-    </message>
-</context>
-<context>
     <name>Refusal</name>
     <message>
         <source>%1 för arm %2 är för stor.</source>
@@ -225,6 +214,17 @@
     <message>
         <source>Differens i rotation (grad/s)</source>
         <translation>Difference in rotation (deg/s)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowScrolling</name>
+    <message>
+        <source>Rulla fönstret uppåt och nedåt</source>
+        <translation>Scroll the window up and down</translation>
+    </message>
+    <message>
+        <source>Rulla fönstret åt sidan</source>
+        <translation>Scroll the window sideways</translation>
     </message>
 </context>
 <context>

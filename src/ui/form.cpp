@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMetaMethod>
@@ -18,6 +19,17 @@
 namespace trindel::ui {
 
 namespace {
+
+struct WindowScrolling {
+    Q_DECLARE_TR_FUNCTIONS(WindowScrolling)
+};
+
+// A screen reader says what each of the window's own bars moves.
+void nameScrollBars(QScrollArea& area) {
+    area.verticalScrollBar()->setAccessibleName(
+        WindowScrolling::tr("Rulla fönstret uppåt och nedåt"));
+    area.horizontalScrollBar()->setAccessibleName(WindowScrolling::tr("Rulla fönstret åt sidan"));
+}
 
 // A container without border or caption. (A style sheet could hide the border as well, but
 // it would stop the window's font from reaching the controls inside.)
@@ -94,9 +106,7 @@ void Form::scrollWithin(QSize room) {
     // Tab goes from control to control, as in a window that fits, and brings each into view.
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidget(content);
-    // A screen reader says what each bar moves.
-    scrollArea_->verticalScrollBar()->setAccessibleName(tr("Rulla fönstret uppåt och nedåt"));
-    scrollArea_->horizontalScrollBar()->setAccessibleName(tr("Rulla fönstret åt sidan"));
+    nameScrollBars(*scrollArea_);
     // A bar along one side takes room from the other, which may then need a bar too.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     QSize shown = whole.boundedTo(room);
