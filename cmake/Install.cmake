@@ -116,7 +116,8 @@ if(TRINDEL_BUILD_TESTS)
                    ${CMAKE_CURRENT_BINARY_DIR} ${TRINDEL_APP_ID} ${PROJECT_VERSION})
   add_test(NAME debian_package
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/check_deb.sh
-                   ${CMAKE_CURRENT_BINARY_DIR} ${TRINDEL_APP_ID} ${PROJECT_VERSION})
+                   ${CMAKE_CURRENT_BINARY_DIR} ${TRINDEL_APP_ID} ${PROJECT_VERSION}
+                   ${TRINDEL_RELEASE_DATE})
   # --help and --version answer where there is no display at all.
   add_test(NAME command_line
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/check_command_line.sh

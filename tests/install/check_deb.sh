@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the build in BUILD_DIR into a temporary folder and checks its
-# name, version, maintainer, the Depends that dpkg-shlibdeps worked out, and its contents.
+# name, version, maintainer, the Depends that dpkg-shlibdeps worked out, and its contents; and
+# that with SOURCE_DATE_EPOCH set (here to RELEASE_DATE) a second build of it is the same, byte
+# for byte.
 # Exits 77 (skipped) when the packaging tools are not installed.
 set -euo pipefail
-build=$1 id=$2 version=$3
+build=$1 id=$2 version=$3 release_date=$4
 
 source "$(dirname "$0")/common.sh"
 need_tools cpack dpkg-deb dpkg-shlibdeps file
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-log=$(cd "$build" && cpack -G DEB -B "$out" 2>&1) || fail "cpack:
+epoch=$(date -u -d "$release_date" +%s)
+log=$(cd "$build" && SOURCE_DATE_EPOCH=$epoch cpack -G DEB -B "$out" 2>&1) || fail "cpack:
 $log"
 
 shopt -s nullglob
@@ -40,4 +43,10 @@ done
 if grep -E 'test_|bench_' <<<"$contents"; then
   fail "the package holds test or benchmark programs"
 fi
+
+# Made again a second later: the same sources give the same package.
+sleep 1
+log=$(cd "$build" && SOURCE_DATE_EPOCH=$epoch cpack -G DEB -B "$out/again" 2>&1) || fail "cpack:
+$log"
+cmp -s "$deb" "$out/again/$(basename "$deb")" || fail "a second build of the package differs from the first"
 echo "Debian package: ok ($depends)"
