@@ -24,7 +24,10 @@ class PictureWords : public QObject {
   public:
     explicit PictureWords(QWidget* picture) : QObject(picture), picture_(picture) {
         pending_.setSingleShot(true);
-        connect(&pending_, &QTimer::timeout, this, &PictureWords::tellNow);
+        connect(&pending_, &QTimer::timeout, this, [this] {
+            if (words_ != told_)
+                tellNow();
+        });
     }
     const QString& words() const { return words_; }
     void setWords(const QString& words) {
@@ -39,7 +42,9 @@ class PictureWords : public QObject {
     }
 
   private:
+    // A change told now leaves nothing waiting.
     void tellNow() {
+        pending_.stop();
         told_ = words_;
         since_.start();
         tell(picture_, QAccessible::DescriptionChanged);

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -268,6 +269,25 @@ TEST_F(ScreenReaderTest, ArmsWordsOfARefreshAreToldAtOnceOrWhenTheSecondIsOver) 
     QTest::qWait(trindel::ui::PICTURE_WORDS_INTERVAL_MS + 100);
     EXPECT_EQ(log.count(QAccessible::DescriptionChanged, arms), 2);
     EXPECT_EQ(armsDescription(), armsWordsFor(50, -60));
+}
+
+// A change that comes when the second is over is told at once, and the words waiting for the
+// end of that second are not told again after it.
+TEST_F(ScreenReaderTest, ArmsWordsWaitingForTheSecondAreToldOnlyOnce) {
+    LISTEN_OR_SKIP();
+    const QWidget* arms = ctl<QWidget>("picTrindel");
+    EventLog log;
+    QTest::qWait(trindel::ui::PICTURE_WORDS_INTERVAL_MS + 100);
+    log.clear();
+    setStartAngles("10", "20");  // told, and arm 2's change waits for the second to end
+    // The second ends while the program is busy, before the wait is over in the event loop.
+    QThread::msleep(trindel::ui::PICTURE_WORDS_INTERVAL_MS + 100);
+    setStartAngles("30", "-40");
+    const int told = log.count(QAccessible::DescriptionChanged, arms);
+    QCoreApplication::processEvents();
+    QTest::qWait(100);
+    EXPECT_EQ(log.count(QAccessible::DescriptionChanged, arms), told);
+    EXPECT_EQ(armsDescription(), armsWordsFor(30, -40));
 }
 
 TEST_P(ScreenReaderLayoutTest, TheEnergyTableIsOneTableOfItsLabels) {
