@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <map>
@@ -108,36 +109,66 @@ QChar mnemonicOf(const QString& caption) {
     return {};
 }
 
+// One string of the English translation file.
+struct Entry {
+    QString context, source, translation;
+};
+
+const std::vector<Entry>& englishEntries() {
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> read;
+        QFile file(QStringLiteral(TRINDEL_ENGLISH_TS));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << TRINDEL_ENGLISH_TS;
+        QXmlStreamReader ts(&file);
+        Entry entry;
+        while (!ts.atEnd()) {
+            if (ts.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (ts.name() == u"name") {
+                entry.context = ts.readElementText();
+            } else if (ts.name() == u"source") {
+                entry.source = ts.readElementText();
+            } else if (ts.name() == u"translation") {
+                entry.translation = ts.readElementText();
+                read.push_back(entry);
+            }
+        }
+        EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
+        return read;
+    }();
+    return entries;
+}
+
+// A Swedish source text shown as it stands where its English differs: a text that bypassed
+// the translation. (A text some translation also reads, "Rotation", counts as English.)
+bool isUntranslatedSource(const QString& text) {
+    static const auto sets = [] {
+        std::pair<QSet<QString>, QSet<QString>> s;
+        for (const Entry& e : englishEntries()) {
+            s.first.insert(e.source);
+            s.second.insert(e.translation);
+        }
+        return s;
+    }();
+    return sets.first.contains(text) && !sets.second.contains(text);
+}
+
 // The messages the message line can show, in English, with the longest values their
 // placeholders take: a field's caption for a message that begins with one, else a number.
 std::vector<QString> messageLineTexts(const std::vector<QString>& captions) {
-    QFile file(QStringLiteral(TRINDEL_ENGLISH_TS));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << TRINDEL_ENGLISH_TS;
-    QXmlStreamReader ts(&file);
     std::vector<QString> messages;
-    QString context, source;
-    while (!ts.atEnd()) {
-        if (ts.readNext() != QXmlStreamReader::StartElement)
+    for (const Entry& e : englishEntries()) {
+        const bool messageContext = e.context == u"Refusal" || e.context == u"trindel::frmProgram";
+        if (!messageContext || !e.source.endsWith(u'.'))
             continue;
-        if (ts.name() == u"name") {
-            context = ts.readElementText();
-        } else if (ts.name() == u"source") {
-            source = ts.readElementText();
-        } else if (ts.name() == u"translation") {
-            const QString translation = ts.readElementText();
-            const bool messageContext = context == u"Refusal" || context == u"trindel::frmProgram";
-            if (!messageContext || !source.endsWith(u'.'))
-                continue;
-            const std::vector<QString> firsts =
-                source.startsWith(u"%1") ? captions : std::vector<QString>{QStringLiteral("1000")};
-            for (const QString& first : firsts) {
-                QString text = translation;
-                text.replace(QStringLiteral("%1"), first).replace(QStringLiteral("%2"), "2");
-                messages.push_back(text);
-            }
+        const std::vector<QString> firsts =
+            e.source.startsWith(u"%1") ? captions : std::vector<QString>{QStringLiteral("1000")};
+        for (const QString& first : firsts) {
+            QString text = e.translation;
+            text.replace(QStringLiteral("%1"), first).replace(QStringLiteral("%2"), "2");
+            messages.push_back(text);
         }
     }
-    EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
     return messages;
 }
 
@@ -184,6 +215,9 @@ class EnglishWindowTest : public ProgramTest, public ::testing::WithParamInterfa
                 EXPECT_FALSE(hasSwedishLetter(text))
                     << mode << ": " << w->objectName().toStdString() << " says \""
                     << text.toStdString() << "\"";
+                EXPECT_FALSE(isUntranslatedSource(text))
+                    << mode << ": " << w->objectName().toStdString() << " says \""
+                    << text.toStdString() << "\" in Swedish";
             }
         }
     }
