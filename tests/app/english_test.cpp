@@ -423,6 +423,37 @@ TEST_P(EnglishWindowTest, TheMessageLineHoldsEveryMessage) {
     }
 }
 
+// What each field says when it is given a text that is no number, one too large or a negative
+// one, in butterfly mode (where the differences count too), as Apply and Start show it.
+TEST_P(EnglishWindowTest, EveryFieldsRefusalsFitTheMessageLine) {
+    ctl<QCheckBox>("chk_butterfly")->click();
+    auto* line = ctl<QLabel>("lblMessage");
+    int refused = 0;
+    for (QLineEdit* box : program->mainForm->findChildren<QLineEdit*>()) {
+        if (box->objectName().isEmpty())
+            continue;
+        const QString before = box->text();
+        for (const char* bad : {"x", "1e400", "-5"}) {
+            box->setText(QString::fromLatin1(bad));
+            for (const char* button : {"cmdShow", "cmdStart"}) {
+                ctl<QPushButton>(button)->click();
+                const std::string where =
+                    box->objectName().toStdString() + " = " + bad + ", " + button + ": ";
+                if (line->text().isEmpty())
+                    continue;
+                ++refused;
+                EXPECT_FALSE(hasSwedishLetter(line->text())) << where << line->text().toStdString();
+                expectFits(line, where);
+                ctl<QPushButton>("cmdStop")->click();
+            }
+        }
+        box->setText(before);
+        ctl<QPushButton>("cmdShow")->click();
+        ASSERT_EQ(line->text(), QString()) << box->objectName().toStdString();
+    }
+    EXPECT_GT(refused, 0);
+}
+
 TEST_P(EnglishWindowTest, ARefusalIsInEnglish) {
     field("txtArm2L")->setText("1e400");
     ctl<QPushButton>("cmdShow")->click();
