@@ -183,6 +183,11 @@ void labelEnds(const ChartControls& c, const ChartFrame& f, const QLocale& local
     labelEnd(c.lbl_xMax, f.xMax, f.xMin, f.xMax, d, locale);
 }
 
+// Stopped, and the chart is not the one the last block labelled.
+bool endLabelsOfAnotherChart(const ChartFrame& f, const ChartRun& run) {
+    return !run.neverStarted && run.blockCount <= 0 && run.kind != f.labelledKind;
+}
+
 }  // namespace
 
 QString tickLabel(double value, const QLocale& locale) {
@@ -194,7 +199,7 @@ QString timeTickLabel(double seconds, const QLocale& locale) {
 }
 
 void computeAxisCrossing(const ChartControls& c, ChartFrame& f, const ChartRun& run) {
-    if (run.neverStarted) {
+    if (run.neverStarted || endLabelsOfAnotherChart(f, run)) {
         placeAxesBeforeStart(c, f, run);
         return;
     }
@@ -225,8 +230,14 @@ void layoutAxes(const ChartControls& c, ChartFrame& f, const ChartRun& run, cons
                                  : intDiv(static_cast<double>(height) * 5, 8));
     layoutHorizontalAxis(c, f, run, locale);
     layoutVerticalAxis(c, f, run);
-    if (run.blockCount >= 1)
+    if (run.blockCount >= 1) {
         labelEnds(c, f, locale);
+        f.labelledKind = run.kind;
+    } else if (endLabelsOfAnotherChart(f, run)) {
+        for (QLabel* label : {c.lbl_yMin, c.lbl_yMax, c.lbl_xMin, c.lbl_xMax})
+            setCaption(label, QString());
+        f.labelledKind = ChartKind::none;
+    }
     // Placed by the widths of their final captions.
     alignLeftOfAxis(c.lbl_yMin, f.yAxisX);
     alignLeftOfAxis(c.lbl_yMax, f.yAxisX);

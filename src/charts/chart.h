@@ -72,6 +72,9 @@ struct ChartFrame {
     bool penLifted[5] = {};
     // The distance chart's block has the copies apart at some shown sample.
     bool copiesApart = true;
+    // The chart whose block wrote the end labels. After Stop they stay for that chart only:
+    // another chart's axes would read as its values.
+    ChartKind labelledKind = ChartKind::none;
 };
 
 // What a redraw or a tick reads of the controller's state. The pointers must point at the

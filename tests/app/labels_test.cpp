@@ -2,7 +2,9 @@
 // the torus's arc labels let the torus show through.
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "program_fixture.h"
 #include "ui/controls.h"
@@ -128,6 +130,30 @@ TEST_P(ChartLabelsBeforeStart, NoChartShowsOrSpeaksAPlaceholder) {
     for (const char* view : {"opt_diff_pos2", "opt_diff_w1", "opt_diff_w2", "opt_diff_pos1"}) {
         select(view);
         expectNoPlaceholder(view);
+    }
+}
+
+// After Stop a chart keeps its last block's end values, but no other chart takes them.
+TEST_P(ChartLabelsBeforeStart, AfterStopOnlyTheChartOfTheLastBlockKeepsItsEndValues) {
+    select("opt_pos_t");
+    ctl<QPushButton>("cmdStart")->click();
+    ticks(30);
+    ctl<QPushButton>("cmdStop")->click();
+    const QString yMax = ctl<QLabel>("lbl_yMax")->text();
+    const QString yMin = ctl<QLabel>("lbl_yMin")->text();
+    ASSERT_FALSE(yMax.isEmpty() && yMin.isEmpty());
+    select("opt_Ekp12");
+    for (const char* end : {"lbl_yMin", "lbl_yMax", "lbl_xMin", "lbl_xMax"})
+        EXPECT_EQ(ctl<QLabel>(end)->text(), "") << "opt_Ekp12 " << end;
+    select("opt_pos_t");
+    ctl<QPushButton>("cmdStart")->click();
+    ticks(30);
+    ctl<QPushButton>("cmdStop")->click();
+    ctl<QCheckBox>("chk_butterfly")->click();
+    for (const char* view : {"opt_diff_pos1", "opt_diff_dist"}) {
+        select(view);
+        for (const char* end : {"lbl_yMin", "lbl_yMax", "lbl_xMin", "lbl_xMax"})
+            EXPECT_EQ(ctl<QLabel>(end)->text(), "") << view << " " << end;
     }
 }
 

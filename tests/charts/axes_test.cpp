@@ -544,23 +544,54 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, BeforeFirstStart,
                                            FixedPlace{ChartKind::diff_dist, true, 68, 131}),
                          DescribedName());
 
-TEST_F(ChartTest, AfterStopTheAxesStayAndTheEndLabelsKeepTheirCaptions) {
+// A position chart labelled by a block of relative angles 1.2..3.4 turns, then stopped.
+class AfterStop : public ChartTest {
+  protected:
+    ChartRun stoppedAfterAPositionBlock() {
+        ranges.posRelMin = 1.2 * TURN;
+        ranges.posRelMax = 3.4 * TURN;
+        ChartRun run = runOf(ChartKind::pos_t);
+        run.blockCount = 2;
+        window->redraw(run);
+        EXPECT_EQ(window->frame.xAxisY, 242);
+        EXPECT_EQ(window->controls.lbl_yMax->text(), "3.4");
+        ranges.posRelMin = -1.0 * TURN;  // a later block's ranges must not show after Stop
+        run.blockCount = 0;
+        return run;
+    }
+};
+
+TEST_F(AfterStop, TheAxesStayAndTheEndLabelsKeepTheirCaptions) {
     ChartWindow& w = *window;
-    ranges.posRelMin = 1.2 * TURN;
-    ranges.posRelMax = 3.4 * TURN;
-    ChartRun run = runOf(ChartKind::pos_t);
-    run.blockCount = 2;
-    w.redraw(run);
-    ASSERT_EQ(w.frame.xAxisY, 242);
-    ranges.posRelMin = -1.0 * TURN;  // a later block's ranges must not show after Stop
-    run.blockCount = 0;
-    w.redraw(run);
+    w.redraw(stoppedAfterAPositionBlock());
     EXPECT_EQ(w.frame.xAxisY, 242);
     EXPECT_EQ(w.controls.x_axis->y1(), 242);
     EXPECT_EQ(w.controls.lbl_yMin->text(), "1.2");
     EXPECT_EQ(w.controls.lbl_yMax->text(), "3.4");
     EXPECT_EQ(w.controls.lblx[3]->text(), "");
     EXPECT_EQ(countDrawn(w.image(), 0, w.image().width() - 1), 0);
+}
+
+// The end values are those of the chart the last block was shown in: another chart chosen
+// after Stop has no block, so its ends stay blank and its axes stand where they stand before
+// the first Start; back on the first chart, the values it gave up do not return.
+TEST_F(AfterStop, AnotherChartShowsNoEndLabelsOfTheLastOne) {
+    ChartWindow& w = *window;
+    ChartRun run = stoppedAfterAPositionBlock();
+    for (const ChartKind kind : {ChartKind::Ekp12, ChartKind::w2_w1, ChartKind::pos_t}) {
+        run.kind = kind;
+        w.redraw(run);
+        const std::string name = kindName(kind);
+        for (const QLabel* end :
+             {w.controls.lbl_yMin, w.controls.lbl_yMax, w.controls.lbl_xMin, w.controls.lbl_xMax})
+            EXPECT_EQ(end->text(), "") << name << " " << end->objectName().toStdString();
+        const int height = w.height();
+        EXPECT_EQ(w.frame.xAxisY, isEnergyChart(kind) ? height * 3 / 4 : height / 2) << name;
+        const int left = w.controls.xTickMin->x1();
+        EXPECT_EQ(w.frame.yAxisX,
+                  isPhaseChart(kind) ? (left + w.controls.xTickMax->x1()) / 2 : left)
+            << name;
+    }
 }
 
 }  // namespace
