@@ -241,6 +241,12 @@ void layoutAxes(const ChartControls& c, ChartFrame& f, const ChartRun& run, cons
     // Placed by the widths of their final captions.
     alignLeftOfAxis(c.lbl_yMin, f.yAxisX);
     alignLeftOfAxis(c.lbl_yMax, f.yAxisX);
+    // A label without a caption would still cover the axis or curve under it.
+    for (QLabel* label : {c.lbl_yMin, c.lbl_yMax, c.lbl_xMin, c.lbl_xMax, c.lblx[0], c.lblx[1],
+                          c.lblx[2], c.lblx[3]}) {
+        if (label->text().isEmpty())
+            label->hide();
+    }
 }
 
 }  // namespace trindel::charts

@@ -157,6 +157,37 @@ TEST_P(ChartLabelsBeforeStart, AfterStopOnlyTheChartOfTheLastBlockKeepsItsEndVal
     }
 }
 
+// A chart label without a caption is hidden: an empty one shown would still cover what the
+// chart draws under it, a gap in an axis or a curve. Each chart before its first Start,
+// running, paused and after Stop.
+TEST_P(ChartLabelsBeforeStart, NoEmptyLabelIsShownOnAChart) {
+    const auto* picGraph = ctl<trindel::ui::DrawingSurface>("picGraph");
+    const auto expectNoneEmpty = [&](const char* view, const char* moment) {
+        for (const QLabel* label : picGraph->findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            EXPECT_FALSE(label->text().isEmpty())
+                << view << " " << moment << " " << label->objectName().toStdString();
+        }
+    };
+    const auto throughARun = [&](const char* view) {
+        select(view);
+        expectNoneEmpty(view, "before Start");
+        ctl<QPushButton>("cmdStart")->click();
+        ticks(30);
+        expectNoneEmpty(view, "running");
+        ctl<QPushButton>("cmdPaus")->click();
+        expectNoneEmpty(view, "paused");
+        ctl<QPushButton>("cmdStop")->click();
+        expectNoneEmpty(view, "stopped");
+    };
+    for (const char* view : {"opt_pos_t", "opt_w2_w1", "opt_Ekp12"})
+        throughARun(view);
+    ctl<QCheckBox>("chk_butterfly")->click();
+    for (const char* view : {"opt_diff_pos1", "opt_diff_dist"})
+        throughARun(view);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ChartLabelsBeforeStart,
                          ::testing::Values(Screen{{800, 600}, "frmTrindel800"},
                                            Screen{{1024, 768}, "frmTrindel1024"},
