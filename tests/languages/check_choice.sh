@@ -10,9 +10,14 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+# A sanitizer build keeps its options (ctest's) through the clean environments.
+kept=()
+for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS TSAN_OPTIONS; do
+  [ -z "${!v:-}" ] || kept+=("$v=${!v}")
+done
 # The --help text in a clean environment of the given variables.
 help_in() {
-  env -i "$@" timeout 20 "$program" --help
+  env -i "${kept[@]}" "$@" timeout 20 "$program" --help
 }
 
 swedish=$(help_in LANG=C)
