@@ -240,7 +240,8 @@ class EnglishWindowTest : public ProgramTest, public ::testing::WithParamInterfa
         if (auto* frame = qobject_cast<const QGroupBox*>(w); frame && !frame->title().isEmpty()) {
             // The title stands on the border, a few pixels in from either end.
             const int titleWidth =
-                frame->fontMetrics().horizontalAdvance(ui_plain(frame->title())) + 2 * 8;
+                frame->fontMetrics().horizontalAdvance(trindel::ui::plainCaption(frame->title())) +
+                2 * 8;
             EXPECT_LE(titleWidth, frame->width())
                 << name << " \"" << frame->title().toStdString() << "\"";
         }
@@ -256,7 +257,6 @@ class EnglishWindowTest : public ProgramTest, public ::testing::WithParamInterfa
             }
         }
     }
-    static QString ui_plain(const QString& caption) { return trindel::ui::plainCaption(caption); }
 
     // Every shown control fits its caption, and no two shown captions share a mnemonic.
     void expectFitting(const std::string& mode) const {
