@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -510,10 +511,15 @@ class BarsUnderCaptions : public ::testing::TestWithParam<int> {
             {"lblBarEp2", "Ep2"}, {"lblBarE1", "E1"},   {"lblBarE2", "E2"},
             {"lblBarEk", "Ek"},   {"lblBarEp", "Ep"},   {"lblBarEtot", "Etot"}};
         const int lefts[9] = {48, 72, 96, 120, 168, 192, 240, 264, 320};
+        // Made before the bars, as the layouts make them, so that a bar lies over its caption.
+        auto at =
+            std::find_if(layout.controls.begin(), layout.controls.end(),
+                         [](const ui::ControlSpec& c) { return c.kind == ControlKind::shape; });
         for (int i = 0; i < 9; ++i) {
-            layout.controls.push_back({captions[i][0], ControlKind::label, "picEnergy",
-                                       captions[i][1], lefts[i] - 4, CAPTION_TOP, 24,
-                                       CAPTION_HEIGHT, ui::CENTRED});
+            at = layout.controls.insert(
+                at, {captions[i][0], ControlKind::label, "picEnergy", captions[i][1], lefts[i] - 4,
+                     CAPTION_TOP, 24, CAPTION_HEIGHT, ui::CENTRED});
+            ++at;
         }
         form = std::make_unique<ui::Form>(layout, nullptr);
         controls = EnergyControls::find(*form);
