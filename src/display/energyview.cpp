@@ -15,37 +15,16 @@ namespace trindel::display {
 
 namespace {
 
-// Pixel rows of the bar panel: the scale runs from the bottom row up to `top`, the row under
-// the bars' captions, so that a bar as high as the scale leaves its caption readable. A row far
-// beyond the panel looks the same as one just beyond it, so rows are held within one panel
-// height of it: no widget is handed a coordinate its geometry would overflow.
+// Pixel rows of the bar panel. A row far beyond the panel looks the same as one just
+// beyond it, so rows are held within one panel height of it: bars of huge energies still
+// reach past the edge, and no widget is handed a coordinate its geometry would overflow.
 struct Rows {
     std::int32_t bottom;
-    std::int32_t top = 0;
-    // Whether captions lie above the scale; a bar is cut at their lower edge. Without them the
-    // panel's own edge is all that clips.
-    bool captions = false;
     std::int32_t clamp(std::int32_t row) const {
         const std::int32_t margin = std::max(bottom, 1);
         return std::clamp(row, -margin, bottom + margin);
     }
-    std::int32_t map(double energyMin, double& energyMax, double energy) const {
-        return clamp(pix(bottom, top, energyMin, energyMax, energy));
-    }
 };
-
-// The row under the lowest caption over the bars, or 0 on a panel without captions.
-Rows panelRows(const EnergyControls& c) {
-    Rows rows{c.picEnergy->scaleHeight()};
-    for (const QLabel* caption : c.captions) {
-        if (caption && caption->parentWidget() == c.picEnergy->canvas()) {
-            rows.captions = true;
-            rows.top = std::max(rows.top, caption->geometry().bottom() + 1);
-        }
-    }
-    rows.top = std::clamp(rows.top, 0, std::max(rows.bottom, 0));
-    return rows;
-}
 
 // A bar spans from the zero line to its value: up for a positive energy, down for zero or
 // a negative one. Taking the upper of the two rows as the top keeps the bar on the zero line
@@ -56,14 +35,9 @@ void setBar(ui::ShapeControl* bar, double energy, std::int32_t y0, const Rows& r
         return;
     std::int32_t v = y0;
     if (std::isfinite(energy))
-        v = rows.map(energyMin, energyMax, energy);
-    std::int32_t upper = std::min(v, y0), lower = std::max(v, y0);
-    if (rows.captions) {
-        upper = std::max(upper, rows.top);
-        lower = std::max(lower, rows.top);
-    }
-    ui::setTop(bar, upper);
-    ui::setHeight(bar, lower - upper);
+        v = rows.clamp(pix(rows.bottom, 0, energyMin, energyMax, energy));
+    ui::setTop(bar, std::min(v, y0));
+    ui::setHeight(bar, std::abs(v - y0));
 }
 
 // The table's columns: a cell is as wide as the layout made it unless a text needs more, and then
@@ -242,10 +216,6 @@ EnergyControls EnergyControls::find(const QObject& form) {
     c.lblHeadEk = form.findChild<QLabel*>("lblHeadEk");
     c.lblHeadEp = form.findChild<QLabel*>("lblHeadEp");
     c.lblHeadEtot = form.findChild<QLabel*>("lblHeadEtot");
-    const char* const captions[9] = {"lblBarEk1", "lblBarEp1", "lblBarEk2", "lblBarEp2", "lblBarE1",
-                                     "lblBarE2",  "lblBarEk",  "lblBarEp",  "lblBarEtot"};
-    for (std::size_t i = 0; i < c.captions.size(); ++i)
-        c.captions[i] = form.findChild<QLabel*>(captions[i]);
     return c;
 }
 
@@ -295,8 +265,8 @@ void showEnergyBars(const EnergyControls& controls, const EnergySet& e, double e
                     double& energyMax) {
     if (!controls.picEnergy)
         return;
-    const Rows rows = panelRows(controls);
-    const std::int32_t y0 = rows.map(energyMin, energyMax, 0.0);
+    const Rows rows{controls.picEnergy->scaleHeight()};
+    const std::int32_t y0 = rows.clamp(pix(rows.bottom, 0, energyMin, energyMax, 0.0));
     if (controls.xAxis) {
         controls.xAxis->setY1(y0);
         controls.xAxis->setY2(y0);

@@ -4,7 +4,6 @@
 
 #include <QLocale>
 #include <QString>
-#include <array>
 
 #include "model/energy.h"
 #include "ui/controls.h"
@@ -44,8 +43,6 @@ struct EnergyControls {
     QLabel* lblHeadEk = nullptr;
     QLabel* lblHeadEp = nullptr;
     QLabel* lblHeadEtot = nullptr;
-    // The captions over the nine bars, in the order of the bars.
-    std::array<QLabel*, 9> captions{};
 
     static EnergyControls find(const QObject& form);
 };
@@ -71,10 +68,9 @@ void showEnergyTable(const EnergyControls& controls, double ek1, double ek2, dou
                      const QLocale& locale = QLocale());
 
 // Sets the zero line and the nine bars from the energies on the scale energyMin (the bottom
-// row of picEnergy) to energyMax (the row just under the bars' captions, row 0 on a panel
-// without them). A scale narrower than 0.00001 is widened by raising energyMax, which keeps the
-// raised value. A non-finite energy gives a bar of height 0 on the zero line. A bar never
-// reaches into its caption: one beyond the top of the scale is cut at the captions' lower edge.
+// row of picEnergy) to energyMax (row 0). A scale narrower than 0.00001 is widened by
+// raising energyMax, which keeps the raised value. A non-finite energy gives a bar of
+// height 0 on the zero line.
 void showEnergyBars(const EnergyControls& controls, const EnergySet& energies, double energyMin,
                     double& energyMax);
 

@@ -289,11 +289,9 @@ TEST_F(EntryTest, ARefreshScalesTheBarsByTheNewStartsEnergies) {
     EXPECT_NEAR(program->energyMax, e.Etot - 2 * low, 1e-12);
     ASSERT_GT(program->energyMax - highBefore, 1.0);
     const int bottom = ctl<DrawingSurface>("picEnergy")->scaleHeight();
-    // The scale's top lies on the row under the bars' captions.
-    const int captionsEnd = ctl<QWidget>("lblBarEtot")->geometry().bottom() + 1;
     double top = e.Etot - 2 * low;
-    const int y0 = trindel::pix(bottom, captionsEnd, low, top, 0.0);
-    const int v = trindel::pix(bottom, captionsEnd, low, top, e.Etot);
+    const int y0 = trindel::pix(bottom, 0, low, top, 0.0);
+    const int v = trindel::pix(bottom, 0, low, top, e.Etot);
     EXPECT_EQ(ctl<QWidget>("box_Etot")->y(), std::min(v, y0));
     EXPECT_EQ(ctl<QWidget>("box_Etot")->height(), std::abs(v - y0));
     EXPECT_EQ(ctl<trindel::ui::LineControl>("xAxis")->y1(), y0);

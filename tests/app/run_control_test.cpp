@@ -215,11 +215,9 @@ TEST_F(RunControlTest, TheEnergyViewFollowsThePlayedSample) {
     program->cmdStart_Click();
     auto* panel = ctl<DrawingSurface>("picEnergy");
     const int bottom = panel->scaleHeight();
-    // The scale's top lies on the row under the bars' captions.
-    const int captionsEnd = ctl<QWidget>("lblBarEtot")->geometry().bottom() + 1;
     const auto row = [&](double e) {
         double top = program->energyMax;
-        return trindel::pix(bottom, captionsEnd, program->energyMin, top, e);
+        return trindel::pix(bottom, 0, program->energyMin, top, e);
     };
     const auto reads = [](const QString& text) {
         return QString(text).replace(QLocale().decimalPoint(), ".").toDouble();

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -16,7 +15,6 @@
 
 #include "model/numbers.h"
 #include "qtapp.h"
-#include "ui/colour.h"
 #include "ui/form.h"
 
 namespace trindel::display {
@@ -494,121 +492,6 @@ TEST_F(EnergyView, BarsStayOnTheZeroLine) {
         EXPECT_TRUE(touches);
     }
 }
-
-// The panel as the layouts make it, captions over the bars included, at the heights of the
-// 800-pixel layout (161) and of the larger ones (177).
-class BarsUnderCaptions : public ::testing::TestWithParam<int> {
-  protected:
-    static constexpr int CAPTION_TOP = 32, CAPTION_HEIGHT = 16;
-    BarsUnderCaptions() {
-        LayoutSpec layout = energyLayout();
-        for (auto& control : layout.controls) {
-            if (std::string(control.name) == "picEnergy")
-                control.height = GetParam();
-        }
-        const char* captions[9][2] = {
-            {"lblBarEk1", "Ek1"}, {"lblBarEp1", "Ep1"}, {"lblBarEk2", "Ek2"},
-            {"lblBarEp2", "Ep2"}, {"lblBarE1", "E1"},   {"lblBarE2", "E2"},
-            {"lblBarEk", "Ek"},   {"lblBarEp", "Ep"},   {"lblBarEtot", "Etot"}};
-        const int lefts[9] = {48, 72, 96, 120, 168, 192, 240, 264, 320};
-        // Made before the bars, as the layouts make them, so that a bar lies over its caption.
-        auto at =
-            std::find_if(layout.controls.begin(), layout.controls.end(),
-                         [](const ui::ControlSpec& c) { return c.kind == ControlKind::shape; });
-        for (int i = 0; i < 9; ++i) {
-            at = layout.controls.insert(
-                at, {captions[i][0], ControlKind::label, "picEnergy", captions[i][1], lefts[i] - 4,
-                     CAPTION_TOP, 24, CAPTION_HEIGHT, ui::CENTRED});
-            ++at;
-        }
-        form = std::make_unique<ui::Form>(layout, nullptr);
-        controls = EnergyControls::find(*form);
-        bottom = GetParam() - 2 * ui::DrawingSurface::BORDER;
-    }
-    std::vector<std::pair<ui::ShapeControl*, double>> bars(const EnergySet& e) const {
-        const EnergyControls& c = controls;
-        return {{c.box_Ek1, e.Ek1}, {c.box_Ep1, e.Ep1}, {c.box_Ek2, e.Ek2},
-                {c.box_Ep2, e.Ep2}, {c.box_E1, e.E1},   {c.box_E2, e.E2},
-                {c.box_Ek, e.Ek},   {c.box_Ep, e.Ep},   {c.box_Etot, e.Etot}};
-    }
-    // The row of an energy: the scale's bottom on the panel's bottom row, its top on the row
-    // under the captions, to the nearer row, halves to even.
-    int row(double energy) const {
-        const int top = CAPTION_TOP + CAPTION_HEIGHT;
-        return bottom + static_cast<int>(std::nearbyint(
-                            (energy - DEFAULT_MIN) / (DEFAULT_MAX - DEFAULT_MIN) * (top - bottom)));
-    }
-
-    QApplication& app = qtApp();
-    std::unique_ptr<ui::Form> form;
-    EnergyControls controls;
-    int bottom = 0;
-};
-
-TEST_P(BarsUnderCaptions, TheScaleRunsFromTheBottomRowToTheRowUnderTheCaptions) {
-    EnergySet e = defaultStartEnergies();
-    // The ends of the scale themselves.
-    e.Ek1 = DEFAULT_MAX;
-    e.Ep1 = DEFAULT_MIN;
-    double energyMax = DEFAULT_MAX;
-    showEnergyBars(controls, e, DEFAULT_MIN, energyMax);
-    const int y0 = row(0.0);
-    EXPECT_EQ(controls.xAxis->y1(), y0);
-    for (auto [bar, energy] : bars(e)) {
-        SCOPED_TRACE(bar->objectName().toStdString());
-        EXPECT_EQ(bar->y(), std::min(row(energy), y0));
-        EXPECT_EQ(bar->y() + bar->height(), std::max(row(energy), y0));
-    }
-    EXPECT_EQ(controls.box_Ek1->y(), CAPTION_TOP + CAPTION_HEIGHT);
-    EXPECT_EQ(controls.box_Ep1->y() + controls.box_Ep1->height(), bottom);
-}
-
-// Energies beyond the top of the scale, up to ones far beyond 32-bit rows: the bars stop at
-// the row under their captions, and the captions are drawn whole, with no pixel of a bar.
-TEST_P(BarsUnderCaptions, NoBarReachesIntoItsCaption) {
-    for (double high : {1.2 * DEFAULT_MAX, 2 * DEFAULT_MAX, 1e300}) {
-        SCOPED_TRACE(high);
-        EnergySet e = allEnergies(high);
-        e.Ep1 = e.E1 = -high;
-        double energyMax = DEFAULT_MAX;
-        showEnergyBars(controls, e, DEFAULT_MIN, energyMax);
-        const int y0 = row(0.0);
-        for (auto [bar, energy] : bars(e)) {
-            SCOPED_TRACE(bar->objectName().toStdString());
-            if (energy > 0) {
-                EXPECT_EQ(bar->y(), CAPTION_TOP + CAPTION_HEIGHT);
-                EXPECT_EQ(bar->y() + bar->height(), y0);
-            } else {
-                EXPECT_EQ(bar->y(), y0);
-                EXPECT_GE(bar->y() + bar->height(), bottom);
-            }
-        }
-        const QImage image = controls.picEnergy->grab().toImage();
-        const QPoint offset =
-            controls.box_Ek1->mapTo(controls.picEnergy, QPoint(0, 0)) - controls.box_Ek1->pos();
-        for (QLabel* caption : controls.captions) {
-            ASSERT_NE(caption, nullptr);
-            SCOPED_TRACE(caption->text().toStdString());
-            const QRect r = caption->geometry().translated(offset);
-            int barPixels = 0, textPixels = 0;
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                for (int x = r.left(); x <= r.right(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    textPixels += c.lightness() < 100 && c.saturation() < 40;
-                    for (auto [bar, energy] : bars(e))
-                        barPixels += c == ui::toQColor(bar->fillColour());
-                }
-            }
-            EXPECT_EQ(barPixels, 0);
-            EXPECT_GT(textPixels, 3);
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(PanelHeights, BarsUnderCaptions, ::testing::Values(161, 177),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Height" + std::to_string(info.param);
-                         });
 
 }  // namespace
 }  // namespace trindel::display
