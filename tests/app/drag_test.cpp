@@ -187,6 +187,47 @@ TEST_P(DragTest, APressOffTheArmsChangesNothing) {
     EXPECT_EQ(arms(), before);
 }
 
+// Only the left button drags: the right and middle buttons neither grab an arm nor end a
+// paused run.
+TEST_P(DragTest, OnlyTheLeftButtonDrags) {
+    const QImage before = arms();
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(int(button));
+        const QPointF from = onArm1(START_A1), to = turned(from, pivot(), 50);
+        send(QEvent::MouseButtonPress, from, button, button);
+        EXPECT_NE(pointer(), Qt::ClosedHandCursor);
+        moveTo(to, button);
+        moveTo(to, button | Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, button, {});
+        expectAngles(" 40", "-20");
+        EXPECT_EQ(arms(), before);
+    }
+
+    program->cmdStart_Click();
+    ticks(37);
+    program->cmdPaus_Click();
+    const double a1 = program->block.angle1(1, program->playIndex);
+    const QPointF from = onArm1(a1);
+    send(QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, from, Qt::RightButton, {});
+    EXPECT_TRUE(program->paused);
+    EXPECT_EQ(program->blockCount, 1);
+    expectAngles(" 40", "-20");
+}
+
+// During a drag, a move that holds no button (one the window system makes up when what lies
+// under a still pointer changes) leaves the arm where it is; the next real move goes on.
+TEST_P(DragTest, AMoveWithNoButtonHeldDoesNotTurnTheArm) {
+    const QPointF from = onArm1(START_A1);
+    press(from);
+    moveTo(turned(from, pivot(), 70), {});
+    expectAngles(" 40", "-20");
+    const QPointF to = turned(from, pivot(), 20);
+    moveTo(to);
+    release(to);
+    expectAngles(angleText(60), "-20");
+}
+
 TEST_P(DragTest, WhileARunPlaysThePointerDoesNothing) {
     program->cmdStart_Click();
     ticks(10);

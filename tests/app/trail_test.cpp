@@ -1,7 +1,7 @@
 // The trail of arm 2's tip ("Spår"): its pixels lie on the path the tip took over the last
 // two seconds, worked out here from the samples played and the arms' geometry; it fades with
-// age, goes on across block ends, and Start, Stop, a refresh and a drag clear it. Unticked,
-// the arms view is the arms alone, bit for bit.
+// age, goes on across block ends, and Start, Stop, a refresh, a drag, ticking the box again and
+// "Visa" during a run clear it. Unticked, the arms view is the arms alone, bit for bit.
 
 #include <QMouseEvent>
 #include <algorithm>
@@ -259,6 +259,27 @@ TEST_P(TrailTest, StartStopARefreshAndADragClearIt) {
     QApplication::sendEvent(view()->canvas(), &press);
     EXPECT_EQ(program->blockCount, 0);
     EXPECT_EQ(arms(), armsAlone(starting()));
+}
+
+// Ticking the box again, and a new friction shown during the run ("Visa"), each start a new
+// trail from the sample shown: nothing of the path before is drawn.
+TEST_P(TrailTest, TickingTheBoxAgainAndVisaStartANewTrail) {
+    trail(true);
+    startRun();
+    play(120);
+    ASSERT_NE(arms(), armsAlone(shownNow()));
+    trail(false);
+    play(30);
+    const std::int64_t tickedAt = now();
+    trail(true);
+    EXPECT_EQ(arms(), armsAlone(shownNow()));
+    play(10);
+    EXPECT_FALSE(expectTrailOnPath(tickedAt).empty());
+
+    field("txtArm1k")->setText("0.1");
+    ctl<QPushButton>("cmdShow")->click();
+    ASSERT_TRUE(running());
+    EXPECT_EQ(arms(), armsAlone(shownNow()));
 }
 
 const TrailCase CASES[] = {
