@@ -154,6 +154,13 @@
     </message>
 </context>
 <context>
+    <name>PictureCaptions</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 för arm %2 är för stor.</source>

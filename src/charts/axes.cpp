@@ -62,10 +62,6 @@ void crossColumn(ui::LineControl* tick, std::int32_t x) {
     tick->setX2(x + 4);
 }
 
-void show(QWidget* w, bool on) {
-    w->setVisible(on);
-}
-
 // The fixed places of the axes before anything has been integrated.
 void placeAxesBeforeStart(const ChartControls& c, ChartFrame& f, const ChartRun& run) {
     const std::int32_t height = c.picGraph->scaleHeight();
@@ -112,7 +108,6 @@ void labelEnd(QLabel* label, double v, double low, double high, bool detached,
     if (worthLabelling(v, low, high, detached)) {
         setCaption(label, tickLabel(v, locale));
     } else {
-        label->hide();
         setCaption(label, QString());
     }
 }
@@ -136,8 +131,6 @@ void layoutHorizontalAxis(const ChartControls& c, const ChartFrame& f, const Cha
     const bool phase = isPhaseChart(run.kind);
     c.xTickMin->setVisible(phase);
     c.xTickMax->setVisible(phase);
-    show(c.lbl_xMin, phase);
-    show(c.lbl_xMax, phase);
     if (phase) {
         crossRow(c.xTickMin, f.xAxisY);
         crossRow(c.xTickMax, f.xAxisY);
@@ -146,7 +139,6 @@ void layoutHorizontalAxis(const ChartControls& c, const ChartFrame& f, const Cha
     }
     for (int i = 0; i < 4; ++i) {
         c.xTick[i]->setVisible(!phase);
-        show(c.lblx[i], !phase);
         if (phase)
             continue;
         crossRow(c.xTick[i], f.xAxisY);
@@ -158,8 +150,6 @@ void layoutHorizontalAxis(const ChartControls& c, const ChartFrame& f, const Cha
 void layoutVerticalAxis(const ChartControls& c, const ChartFrame& f, const ChartRun& run) {
     c.y_axis->setX1(f.yAxisX);
     c.y_axis->setX2(f.yAxisX);
-    c.lbl_yMin->show();
-    c.lbl_yMax->show();
     crossColumn(c.yTickMin, f.yAxisX);
     crossColumn(c.yTickMax, f.yAxisX);
     setCaption(c.lbl_yAxis, axisCaptionsOf(run.kind).y);
@@ -241,12 +231,18 @@ void layoutAxes(const ChartControls& c, ChartFrame& f, const ChartRun& run, cons
     // Placed by the widths of their final captions.
     alignLeftOfAxis(c.lbl_yMin, f.yAxisX);
     alignLeftOfAxis(c.lbl_yMax, f.yAxisX);
-    // A label without a caption would still cover the axis or curve under it.
-    for (QLabel* label : {c.lbl_yMin, c.lbl_yMax, c.lbl_xMin, c.lbl_xMax, c.lblx[0], c.lblx[1],
-                          c.lblx[2], c.lblx[3]}) {
-        if (label->text().isEmpty())
-            label->hide();
-    }
+    // Shown or hidden once, as the chart ends up: a label shown and hidden again within one
+    // redraw would tell a screen reader of it at every block end. A label without a caption
+    // would still cover the axis or curve under it.
+    const auto showIf = [](QLabel* label, bool shown) {
+        label->setVisible(shown && !label->text().isEmpty());
+    };
+    showIf(c.lbl_yMin, true);
+    showIf(c.lbl_yMax, true);
+    showIf(c.lbl_xMin, phase);
+    showIf(c.lbl_xMax, phase);
+    for (QLabel* label : c.lblx)
+        showIf(label, !phase);
 }
 
 }  // namespace trindel::charts

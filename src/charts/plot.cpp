@@ -6,6 +6,7 @@
 #include "charts/chart.h"
 #include "charts/divergence.h"
 #include "model/numbers.h"
+#include "ui/access.h"
 #include "ui/controls.h"
 #include "ui/surface.h"
 
@@ -397,8 +398,10 @@ void showLyapunov(const ChartControls& c, const ChartFrame& f, const ChartRun& r
                          : run.lyapunov                       ? lyapunovText(*run.lyapunov, locale)
                                                               : lyapunovText(LyapunovFit(), locale);
     // Set at every tick: an unchanged caption is not worth a repaint.
-    if (c.lblLyapunov->text() != text)
+    if (c.lblLyapunov->text() != text) {
         c.lblLyapunov->setText(text);
+        ui::describeCaptions(c.picGraph);
+    }
 }
 
 void redrawChart(const ChartControls& c, ChartFrame& f, PenSet& pens, EnergySet& energies,
@@ -413,6 +416,7 @@ void redrawChart(const ChartControls& c, ChartFrame& f, PenSet& pens, EnergySet&
     c.picGraph->clear();
     if (run.kind == ChartKind::none) {
         showLyapunov(c, f, run, locale);
+        ui::describeCaptions(c.picGraph);
         return;
     }
     showLegend(c, run.kind);
@@ -420,6 +424,7 @@ void redrawChart(const ChartControls& c, ChartFrame& f, PenSet& pens, EnergySet&
     computeAxisCrossing(c, f, run);
     layoutAxes(c, f, run, locale);
     showLyapunov(c, f, run, locale);
+    ui::describeCaptions(c.picGraph);
     if (!hasFirstPoint(run) || !run.curves)
         return;
     const std::int32_t n = ticksToReplay(run);

@@ -1,9 +1,11 @@
 #include "ui/access.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -30,6 +32,8 @@ class PictureWords : public QObject {
         });
     }
     const QString& words() const { return words_; }
+    // The words are what the picture's captions say, read afresh whenever a reader asks.
+    bool fromCaptions = false;
     void setWords(const QString& words) {
         words_ = words;
         if (words_ == told_) {
@@ -80,6 +84,8 @@ class PictureAccess : public ContainerAccess {
         : ContainerAccess(surface, QAccessible::Graphic) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
+            if (const PictureWords* words = wordsOf(widget()); words && words->fromCaptions)
+                return captionWords(widget());
             if (const PictureWords* words = wordsOf(widget()); words && !words->words().isEmpty())
                 return words->words();
         }
@@ -94,6 +100,32 @@ class PictureAccess : public ContainerAccess {
         return {inner};
     }
 };
+
+// A caption speaks its text as it is now: its own accessible name only keeps it quiet.
+class CaptionAccess : public QAccessibleWidget {
+  public:
+    explicit CaptionAccess(QLabel* caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel*>(widget())->text();
+        if (t == QAccessible::Description)
+            return QString();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
+struct PictureCaptions {
+    Q_DECLARE_TR_FUNCTIONS(PictureCaptions)
+};
+
+// A label with an accessible name of its own does not tell of a new text; this one is never
+// heard (CaptionAccess speaks the text), so it is a character with no sound.
+const QString QUIET_NAME = QStringLiteral("\u200B");
 
 class MessageAccess : public QAccessibleWidget {
   public:
@@ -119,6 +151,8 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
         return new PictureAccess(static_cast<DrawingSurface*>(widget));
     if (isClass(className, MessageLine::staticMetaObject))
         return new MessageAccess(static_cast<QLabel*>(widget));
+    if (isClass(className, QLabel::staticMetaObject) && isCaption(widget))
+        return new CaptionAccess(static_cast<QLabel*>(widget));
     if (isClass(className, QGroupBox::staticMetaObject))
         return new GroupAccess(static_cast<QGroupBox*>(widget));
     // Plain containers, such as a picture's inner area.
@@ -190,6 +224,49 @@ void describePicture(QWidget* picture, const QString& words) {
 QString pictureWords(const QWidget* picture) {
     const PictureWords* kept = wordsOf(picture);
     return kept ? kept->words() : QString();
+}
+
+bool isCaption(const QWidget* widget) {
+    if (!qobject_cast<const QLabel*>(widget))
+        return false;
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<const DrawingSurface*>(w))
+            return true;
+    }
+    return false;
+}
+
+void quietCaption(QLabel* caption) {
+    caption->setAccessibleName(QUIET_NAME);
+}
+
+QString captionWords(const QWidget* picture) {
+    const auto* surface = qobject_cast<const DrawingSurface*>(picture);
+    if (!surface)
+        return QString();
+    const QWidget* canvas = surface->canvas();
+    // The captions a reader reaches: shown, with text, and in no hidden frame.
+    QList<std::pair<QPoint, QString>> captions;
+    for (const QLabel* caption : canvas->findChildren<QLabel*>()) {
+        if (caption->isVisibleTo(canvas) && spokenChild(caption))
+            captions.append({caption->mapTo(canvas, QPoint(0, 0)), caption->text().trimmed()});
+    }
+    std::stable_sort(captions.begin(), captions.end(), [](const auto& a, const auto& b) {
+        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+    });
+    QString words;
+    for (const auto& caption : captions)
+        words = words.isEmpty() ? caption.second
+                                : PictureCaptions::tr("%1, %2").arg(words, caption.second);
+    return words;
+}
+
+void describeCaptions(QWidget* picture) {
+    PictureWords* kept = wordsOf(picture);
+    if (!kept)
+        kept = new PictureWords(picture);
+    kept->fromCaptions = true;
+    kept->setWords(captionWords(picture));
 }
 
 MessageLine::MessageLine(QWidget* parent) : QLabel(parent) {}

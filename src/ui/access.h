@@ -42,6 +42,19 @@ QString pictureWords(const QWidget* picture);
 // How long after telling of a change a picture waits before it tells of the next.
 inline constexpr int PICTURE_WORDS_INTERVAL_MS = 1000;
 
+// A label lying on a drawing surface: an axis value, a legend line, a caption of the picture.
+bool isCaption(const QWidget* widget);
+// Keeps a caption from telling screen readers of each new text: on a chart they change at every
+// block end, or at every tick, far more often than anyone can listen. A reader that reads the
+// caption is still given its text as it is, and the picture tells of its captions as a whole,
+// through describeCaptions.
+void quietCaption(QLabel* caption);
+// What the captions of a picture say, top to bottom and left to right.
+QString captionWords(const QWidget* picture);
+// The captions of a picture have changed: its description reads them, and screen readers are
+// told of the change as of describePicture's words, at most once a second.
+void describeCaptions(QWidget* picture);
+
 // The line under the arms view that tells of refused input and of what the program did.
 class MessageLine : public QLabel {
     Q_OBJECT

@@ -233,6 +233,8 @@ void Form::add(const ControlSpec& entry) {
                 label->setAlignment(Qt::AlignCenter);
             if (entry.flags & RIGHT)
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (isCaption(label))
+                quietCaption(label);
             if (entry.flags & TRANSPARENT) {
                 label->setAttribute(Qt::WA_TranslucentBackground);
             } else if (entry.kind == ControlKind::label &&

@@ -5,8 +5,11 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,9 +33,11 @@ class EventLog {
     struct Event {
         QObject* object;
         QAccessible::Event type;
+        qint64 ms;  // wall time since the log began
     };
     EventLog() {
         events().clear();
+        clock().start();
         QAccessible::installUpdateHandler(&EventLog::record);
     }
     ~EventLog() { QAccessible::installUpdateHandler(nullptr); }
@@ -64,10 +69,31 @@ class EventLog {
         return n;
     }
     void clear() { events().clear(); }
+    // The most events heard within one wall second, counted from the log's beginning.
+    static int mostInOneSecond() {
+        std::map<qint64, int> perSecond;
+        int most = 0;
+        for (const Event& e : events())
+            most = std::max(most, ++perSecond[e.ms / 1000]);
+        return most;
+    }
+    // What was heard, for a failure's message: kind and object of each event.
+    static std::string heard() {
+        std::string all;
+        for (const Event& e : events()) {
+            all += std::to_string(e.ms) + " ms: " + std::to_string(e.type) + " " +
+                   (e.object ? e.object->objectName().toStdString() : std::string("?")) + "\n";
+        }
+        return all;
+    }
 
   private:
+    static QElapsedTimer& clock() {
+        static QElapsedTimer started;
+        return started;
+    }
     static void record(QAccessibleEvent* event) {
-        events().push_back({event->object(), event->type()});
+        events().push_back({event->object(), event->type(), clock().elapsed()});
     }
 };
 
@@ -364,6 +390,124 @@ TEST_F(ScreenReaderTest, ARunSendsTheReaderAtMostAFewUpdatesASecond) {
         program->cmdStop_Click();
     }
 }
+
+// A run at any graph time, in each view, with the picture drawn as it plays or ahead of it.
+struct RunCase {
+    const char* graphTime;
+    const char* view;  // the option that chooses it
+    bool butterfly;
+    bool asItPlays;  // "Löpande"
+};
+
+class ScreenReaderRunTest : public ScreenReaderTest,
+                            public ::testing::WithParamInterface<std::tuple<const char*, RunCase>> {
+};
+
+// However often blocks end and captions change, a reader hears a few updates a second, and
+// one that asks is given what the window shows now.
+TEST_P(ScreenReaderRunTest, ARunAtAnyGraphTimeSendsAFewUpdatesASecond) {
+    LISTEN_OR_SKIP();
+    const char* graphTime = std::get<0>(GetParam());
+    const RunCase& c = std::get<1>(GetParam());
+    field("txtGraphTime")->setText(graphTime);
+    program->txtGraphTime_LostFocus();
+    if (c.butterfly)
+        select("chk_butterfly");
+    select(c.view);
+    if (!c.asItPlays)
+        select("chk_RealTime");
+    ASSERT_EQ(ctl<QCheckBox>("chk_RealTime")->isChecked(), c.asItPlays);
+    const bool chartShown =
+        std::string(c.view) != "opt_Energy" && std::string(c.view) != "opt_torus";
+    const QWidget* picture = ctl<QWidget>(chartShown ? "picGraph" : "picTorus");
+    const auto* estimate = ctl<QLabel>("lblLyapunov");
+    EventLog log;
+    program->cmdStart_Click();
+    ASSERT_TRUE(running()) << program->message().toStdString();
+    const std::size_t atStart = log.events().size();
+    const QString estimateAtStart = estimate->text();
+    // Four seconds of playing: at the shortest graph times a block ends at every tick or every
+    // few, and the distance's growth rate is estimated anew at every tick once it has begun.
+    // Steps of a millisecond, twenty to a tick: a block ends at the first tick that reaches
+    // its last step.
+    const long steps = std::lround(std::atof(graphTime) * 1000);
+    const int ticksPerBlock = static_cast<int>(std::max(1L, (steps + 19) / 20));
+    const bool distance = std::string(c.view) == "opt_diff_dist";
+    // The rate is first estimated after two seconds of the run; a block shorter than a tick
+    // plays less than a tick's time.
+    const int ticks = distance ? 400 : 200;
+    for (int i = 0; i < ticks; ++i) {
+        if (!c.asItPlays)
+            program->waitForNextBlock();
+        this->ticks(1);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GE(program->blockCount, 1 + ticks / ticksPerBlock);
+    if (distance) {
+        ASSERT_NE(estimate->text(), estimateAtStart);  // the rate has been changing
+    }
+
+    // No caption on a picture tells of its new text, not even at Start.
+    for (const QLabel* caption : picture->findChildren<QLabel*>())
+        EXPECT_EQ(log.count(QAccessible::NameChanged, caption), 0)
+            << caption->objectName().toStdString();
+    // Once Start has shown what it shows, a few updates in any second.
+    std::map<qint64, int> perSecond;
+    int most = 0;
+    for (std::size_t i = atStart; i < log.events().size(); ++i)
+        most = std::max(most, ++perSecond[log.events()[i].ms / 1000]);
+    EXPECT_LE(most, 5) << EventLog::heard();
+
+    // A reader that asks is given what the window shows now: each caption's text, and the
+    // chart's captions in reading order as its description.
+    std::vector<const QLabel*> shownCaptions;
+    for (const QLabel* caption : picture->findChildren<QLabel*>()) {
+        if (caption->isVisible() && !caption->text().trimmed().isEmpty())
+            shownCaptions.push_back(caption);
+    }
+    const std::set<const QObject*> objects = reachable();
+    for (const QLabel* caption : shownCaptions) {
+        SCOPED_TRACE(caption->objectName().toStdString());
+        EXPECT_TRUE(objects.count(caption));
+        EXPECT_EQ(accessOf(caption)->text(QAccessible::Name), caption->text());
+    }
+    if (chartShown) {
+        std::stable_sort(shownCaptions.begin(), shownCaptions.end(), [&](auto* a, auto* b) {
+            const QPoint p = a->mapTo(picture, QPoint(0, 0)), q = b->mapTo(picture, QPoint(0, 0));
+            return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+        });
+        QStringList texts;
+        for (const QLabel* caption : shownCaptions)
+            texts << caption->text().trimmed();
+        EXPECT_EQ(accessOf(picture)->text(QAccessible::Description), texts.join(", "));
+        // What changed is told, the last of it when the second is over.
+        const int toldInRun = log.count(QAccessible::DescriptionChanged, picture);
+        log.clear();
+        QTest::qWait(trindel::ui::PICTURE_WORDS_INTERVAL_MS + 100);
+        const int toldAfter = log.count(QAccessible::DescriptionChanged, picture);
+        EXPECT_LE(toldAfter, 1);
+        EXPECT_GE(toldInRun + toldAfter, 1);
+    }
+    program->cmdStop_Click();
+}
+
+const RunCase RUN_VIEWS[] = {
+    {"", "opt_pos_t", false, true},     {"", "opt_w2_w1", false, true},
+    {"", "opt_Energy", false, true},    {"", "opt_torus", false, true},
+    {"", "opt_diff_pos1", true, true},  {"", "opt_diff_dist", true, true},
+    {"", "opt_pos_t", false, false},    {"", "opt_torus", false, false},
+    {"", "opt_diff_dist", true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(GraphTimes, ScreenReaderRunTest,
+                         ::testing::Combine(::testing::Values("0.013", "0.02", "0.5", "2", "10"),
+                                            ::testing::ValuesIn(RUN_VIEWS)),
+                         [](const auto& info) {
+                             const RunCase& c = std::get<1>(info.param);
+                             return nameOf(std::get<0>(info.param)) + "_" + c.view +
+                                    (c.butterfly ? "_butterfly" : "") +
+                                    (c.asItPlays ? "" : "_ahead");
+                         });
 
 TEST_F(ScreenReaderTest, ARefusalIsAnnouncedAndClearingItIsSilent) {
     LISTEN_OR_SKIP();
