@@ -3,8 +3,10 @@
 
 Starts the program, prints its accessible tree, then goes through a short use while it
 listens to every event the program sends: start-up, a refused field (a negative arm length),
-the field put right again, and a run of a few seconds. It ends with the number of events of
-each kind and the events per second while running.
+the field put right again, and runs of a few seconds: in two views at the graph time the
+program opens with, then at short graph times, where a block ends at every tick or every few
+(the chart, the phase chart and the butterfly distance). Each run ends with the number of
+events of each kind and the events per second while running.
 
 Needs a display, a session bus and the AT-SPI client for Python; scripts/atspi-dump.sh
 provides the first two. Run with the system's python3 (the one pyatspi is installed for):
@@ -106,13 +108,13 @@ def find_app():
     return None
 
 
-def find_named(acc, name):
-    """The first object of that name under acc (breadth first)."""
+def find_named(acc, name, role=None):
+    """The first object of that name (and role, if given) under acc (breadth first)."""
     queue = [acc]
     while queue:
         node = queue.pop(0)
         try:
-            if node.name == name:
+            if node.name == name and (role is None or role_of(node) == role):
                 return node
             queue.extend(c for c in node if c is not None)
         except Exception:
@@ -158,9 +160,10 @@ class Listener:
             log(self.out, "  [%s] %s on %s %r%s" % (self.phase, event.type, role, name, detail))
 
 
-def run_for(app, listener, out, view, seconds):
+def run_for(app, listener, out, view, seconds, graph_time=None):
     """Starts a run in the view shown, lets it play, stops it, and sums up what was heard."""
-    log(out, "== A run of %.0f s in the view %s" % (seconds, view))
+    log(out, "== A run of %.0f s in the view %s%s" % (
+        seconds, view, "" if graph_time is None else ", GrafTid %s s" % graph_time))
     start = find_named(app, "&Start") or find_named(app, "Start")
     listener.phase = "run " + view
     begun = time.monotonic()
@@ -185,6 +188,19 @@ def run_for(app, listener, out, view, seconds):
     log(out, "per whole second of the run: " +
         ", ".join(str(per_second[s]) for s in range(int(took) + 1)))
     log(out)
+
+
+def type_into(app, name, text):
+    """Puts text in the field of that name as the keyboard would, and confirms it."""
+    field = find_named(app, name, "text")
+    if field is None:
+        return False
+    field.queryComponent().grabFocus()
+    pump(0.3)
+    keys = {".": "period", "-": "minus"}
+    press_keys("End", "shift+Home", *[keys.get(c, c) for c in text], "Return")
+    pump(0.5)
+    return True
 
 
 def pump(seconds):
@@ -261,6 +277,36 @@ def main():
             option.queryAction().doAction(0)
             pump(0.5)
             run_for(app, listener, out, view, args.run_seconds)
+
+        # Short graph times: a block ends at every tick (0.02 s) or every 25 ticks (0.5 s), and
+        # the chart's captions change with it; the distance's growth rate changes at every tick.
+        butterfly_on = False
+        for graph_time, butterfly, view in (("0.02", False, "Läge(tid)"),
+                                            ("0.5", False, "Läge(tid)"),
+                                            ("0.02", False, "Rot.2(rot.1)"),
+                                            ("0.02", True, "Avstånd")):
+            if not type_into(app, "GrafTid (s)", graph_time):
+                log(out, "no graph time field in the tree")
+                break
+            if butterfly != butterfly_on:
+                box = find_named(app, "Fjärileffekt")
+                if box is None:
+                    continue
+                # With the keyboard, as a reader's user does: the box's own "toggle" action
+                # changes its mark without a click.
+                box.queryComponent().grabFocus()
+                pump(0.3)
+                press_keys("space")
+                butterfly_on = butterfly
+                pump(0.5)
+                log(out, "%s: %s" % (describe(box), "checked" if box.getState().contains(
+                    pyatspi.STATE_CHECKED) else "not checked"))
+            option = find_named(app, view)
+            if option is None:
+                continue
+            option.queryAction().doAction(0)
+            pump(0.5)
+            run_for(app, listener, out, view, args.run_seconds, graph_time)
 
         log(out, "== Tree after the run")
         dump_tree(app, out, 0)
