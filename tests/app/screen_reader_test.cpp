@@ -480,8 +480,10 @@ TEST_P(ScreenReaderRunTest, ARunAtAnyGraphTimeSendsAFewUpdatesASecond) {
         for (const QLabel* caption : shownCaptions)
             texts << caption->text().trimmed();
         EXPECT_EQ(accessOf(picture)->text(QAccessible::Description), texts.join(", "));
-        // What changed is told, the last of it when the second is over.
+        // What changed is told, the last of it when the second is over. Paused, so that the
+        // second is the run's last.
         const int toldInRun = log.count(QAccessible::DescriptionChanged, picture);
+        program->cmdPaus_Click();
         log.clear();
         QTest::qWait(trindel::ui::PICTURE_WORDS_INTERVAL_MS + 100);
         const int toldAfter = log.count(QAccessible::DescriptionChanged, picture);
