@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QVBoxLayout>
 #include <string>
 
 #include "qtapp.h"
