@@ -304,6 +304,15 @@ class EnglishWindowTest : public ProgramTest, public ::testing::WithParamInterfa
         }
     }
 
+    // Each view option clicked in turn, with a few ticks in each while a run plays.
+    void expectEnglishInEveryView(const std::vector<QRadioButton*>& views, const std::string& mode,
+                                  int ticksEach) {
+        for (QRadioButton* view : views) {
+            view->click();
+            ticks(ticksEach);
+            expectEnglish(mode + ", " + view->objectName().toStdString());
+        }
+    }
     void expectEnglish(const std::string& mode) const {
         expectTranslated(mode);
         expectFitting(mode);
@@ -315,19 +324,12 @@ TEST_P(EnglishWindowTest, EveryCaptionIsEnglishAndFitsInEveryView) {
     expectEnglish("start");
     const std::vector<QRadioButton*> views = optionsIn("frame_charts");
     ASSERT_FALSE(views.empty());
-    const auto everyView = [&](const std::string& mode, int ticksEach) {
-        for (QRadioButton* view : views) {
-            view->click();
-            ticks(ticksEach);
-            expectEnglish(mode + ", " + view->objectName().toStdString());
-        }
-    };
-    everyView("stopped", 0);
+    expectEnglishInEveryView(views, "stopped", 0);
     ctl<QCheckBox>("chk_RealTime")->click();
     program->cmdStart_Click();
-    everyView("running", 3);
+    expectEnglishInEveryView(views, "running", 3);
     ctl<QPushButton>("cmdPaus")->click();
-    everyView("paused", 0);
+    expectEnglishInEveryView(views, "paused", 0);
     ctl<QPushButton>("cmdStop")->click();
     expectEnglish("stopped again");
 }
@@ -348,27 +350,20 @@ TEST_P(EnglishWindowTest, ButterflyModeIsEnglishAndFits) {
     ctl<QCheckBox>("chk_butterfly")->click();
     const std::vector<QRadioButton*> views = optionsIn("frame_graph_butterfly");
     ASSERT_FALSE(views.empty());
-    const auto everyView = [&](const std::string& mode, int ticksEach) {
-        for (QRadioButton* view : views) {
-            view->click();
-            ticks(ticksEach);
-            expectEnglish(mode + ", " + view->objectName().toStdString());
-        }
-    };
-    everyView("butterfly, stopped", 0);
+    expectEnglishInEveryView(views, "butterfly, stopped", 0);
     // Long enough for the chart's estimates to have something to say.
     field("txtGraphTime")->setText("2");
     program->cmdStart_Click();
-    everyView("butterfly, running", 100);
+    expectEnglishInEveryView(views, "butterfly, running", 100);
     ctl<QPushButton>("cmdPaus")->click();
-    everyView("butterfly, paused", 0);
+    expectEnglishInEveryView(views, "butterfly, paused", 0);
     ctl<QPushButton>("cmdStop")->click();
     for (const char* difference :
          {"txtDiffPosArm1", "txtDiffPosArm2", "txtDiffRotArm1", "txtDiffRotArm2"}) {
         field(difference)->setText("0");
     }
     program->cmdStart_Click();
-    everyView("butterfly, identical copies", 20);
+    expectEnglishInEveryView(views, "butterfly, identical copies", 20);
 }
 
 // The longest texts a chart's own estimate line can show, on every chart that shows it.
